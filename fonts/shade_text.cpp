@@ -1,0 +1,192 @@
+// The shaded renderer: glyph strings decoded pixel by pixel at every draw, each plotted pixel
+// coloured by a vertical dither or by shading what the screen already shows.
+#include <cstddef>
+
+#include "fonts/shade_face.h"
+#include "fonts/shade_text.h"
+#include "fonts/shade_text_internal.h"
+#include "platform/graphics.h"
+#include "platform/random.h"
+
+namespace {
+
+struct AccentedLetter {
+    unsigned char code;
+    unsigned char mark;
+};
+
+// Code page 850 codes of the letters composed from a base glyph and a mark.
+constexpr AccentedLetter AccentedLetters[ShadeAccentedLetterCount] = {
+    {0x84, 0xF9}, {0x86, 0xF8}, {0x91, 0xBD}, {0x89, 0xF9}, {0x8B, 0xF9},
+    {0x94, 0xF9}, {0x9B, 0xDD}, {0x81, 0xF9}, {0x8E, 0xFA}, {0xD3, 0xFA},
+    {0xD8, 0xFA}, {0x99, 0xFA}, {0x9A, 0xFA},
+};
+
+constexpr int HeaderLength = 4;
+constexpr int HeaderZero = 'a';
+
+// The renderer's state, shared by both faces. Only SavedPenX means anything between calls.
+int PenX = 0;
+int OriginY = 0;
+int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+int CursorX = 0, CursorY = 0;
+int SavedPenX = 0;
+
+const AccentedLetter* FindAccentedLetter(unsigned char code) {
+    for (const AccentedLetter& letter : AccentedLetters) {
+        if (letter.code == code) {
+            return &letter;
+        }
+    }
+    return nullptr;
+}
+
+int AccentShift(const ShadeFace& face, unsigned char code) {
+    for (const ShadeAccentShift& entry : face.accentShifts) {
+        if (entry.code == code) {
+            return entry.shift;
+        }
+    }
+    return 0;
+}
+
+// A returning mark sits over its base letter and gives back the pen the letter had reached;
+// the ligature e of æ is no such mark, it takes room of its own.
+bool IsReturningMark(unsigned char mark) {
+    return mark == 0xF8 || mark == 0xF9 || mark == 0xFA || mark == 0xDD;
+}
+
+bool IsDigit(unsigned char code) {
+    return code >= '0' && code <= '9';
+}
+
+int PlotRunLength(unsigned char code) {
+    switch (code) {
+    case '1':
+        return 1;
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'H':
+    case 'P':
+        return code - 64;
+    default:
+        return 0;
+    }
+}
+
+int SkipRunLength(unsigned char code) {
+    switch (code) {
+    case '0':
+        return 1;
+    case 'b':
+    case 'c':
+    case 'd':
+    case 'h':
+    case 'p':
+        return code - 96;
+    default:
+        return 0;
+    }
+}
+
+// h counts from the cell origin but r from the glyph's own top row, so a short glyph ends
+// its rows with more of colour A than a capital does.
+void PlotShadePixel(int px, int py, int originY, int bottomY, int topY, int colourA, int colourB) {
+    if (colourA >= 0 && colourA <= 255) {
+        const int t = Random(bottomY - originY);
+        PutPixel(px, py, py - topY < t ? colourA : colourB);
+    } else if (colourA >= ShadeLower1 && colourA <= ShadeRaise4) {
+        constexpr int Steps[] = {1, 1, 2, 2, 4, 4};
+        const int step = Steps[colourA - ShadeLower1];
+        const bool lowering = (colourA - ShadeLower1) % 2 == 0;
+        int value = GetPixel(px, py);
+        if (lowering) {
+            value -= step;
+            if (value < colourB) {
+                value = colourB;
+            }
+        } else {
+            value += step;
+            if (value > colourB) {
+                value = colourB;
+            }
+        }
+        PutPixel(px, py, value);
+    }
+}
+
+void StepShadeCursor() {
+    ++CursorX;
+    if (CursorX > X1) {
+        CursorX = X0;
+        ++CursorY;
+    }
+}
+
+int HeaderValue(std::string_view glyph, int index) {
+    return static_cast<unsigned char>(glyph[static_cast<std::size_t>(index)]) - HeaderZero;
+}
+
+// Draws the glyph of code at the pen and moves the pen past it.
+void DrawShadeGlyph(const ShadeFace& face, unsigned char code, int colourA, int colourB,
+                    int spacing) {
+    std::string_view glyph = (*face.glyphs)[code];
+    if (glyph.size() < HeaderLength) {
+        glyph = face.defaultGlyph;
+    }
+    X0 = PenX + HeaderValue(glyph, 0);
+    Y0 = OriginY + HeaderValue(glyph, 1);
+    X1 = PenX + HeaderValue(glyph, 2);
+    Y1 = OriginY + HeaderValue(glyph, 3);
+    CursorX = X0;
+    CursorY = Y0;
+    for (std::size_t i = HeaderLength; i < glyph.size(); ++i) {
+        const auto runCode = static_cast<unsigned char>(glyph[i]);
+        for (int n = PlotRunLength(runCode); n > 0; --n) {
+            PlotShadePixel(CursorX, CursorY, OriginY, Y1, Y0, colourA, colourB);
+            StepShadeCursor();
+        }
+        for (int n = SkipRunLength(runCode); n > 0; --n) {
+            StepShadeCursor();
+        }
+    }
+    if (IsDigit(code)) {
+        PenX += face.digitAdvance + spacing;
+    } else {
+        PenX = X1 + 1 + spacing;
+    }
+}
+
+} // namespace
+
+void DrawShadeText(const ShadeFace& face, ShortText text, int x, int y, int colourA, int colourB,
+                   int spacing) {
+    OriginY = y - face.cellLift;
+    PenX = x;
+    const std::size_t count = text.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        DrawShadeGlyph(face, code, colourA, colourB, spacing);
+        const AccentedLetter* accented = FindAccentedLetter(code);
+        if (accented == nullptr) {
+            // A mark standing in the text itself is an ordinary glyph with its own advance:
+            // going back to a pen saved for some earlier letter, maybe by another text, would
+            // pile the next letters onto it.
+            continue;
+        }
+        SavedPenX = PenX;
+        PenX = X1 - AccentShift(face, code);
+        DrawShadeGlyph(face, accented->mark, colourA, colourB, spacing);
+        if (IsReturningMark(accented->mark)) {
+            PenX = SavedPenX;
+        }
+    }
+}
+
+int ShadePenX() {
+    return PenX;
+}
+int SavedShadePenX() {
+    return SavedPenX;
+}
