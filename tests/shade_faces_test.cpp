@@ -1,0 +1,472 @@
+// The two shaded faces: their headers, the quoted glyphs and the texts the game draws.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fonts/shade_face.h"
+#include "fonts/shade_text.h"
+#include "fonts/shade_text_internal.h"
+#include "platform/graphics.h"
+#include "platform/random.h"
+
+namespace {
+
+int Pixel(int x, int y) {
+    return ScreenPixels()[y * ScreenWidth + x];
+}
+
+void FreshScreen(int background = 0) {
+    SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+    ClearDevice();
+    if (background != 0) {
+        SetFillStyle(SolidFill, background);
+        Bar(0, 0, GetMaxX(), GetMaxY());
+    }
+}
+
+std::vector<std::string> Picture(int x, int y, int width, int height, int background = 0) {
+    std::vector<std::string> rows;
+    for (int row = y; row < y + height; ++row) {
+        std::string line;
+        for (int column = x; column < x + width; ++column) {
+            line += Pixel(column, row) == background ? '.' : 'X';
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// Leftmost and rightmost columns with ink in a band of rows; -1 when there is none.
+std::pair<int, int> InkColumns(int y0, int y1) {
+    int left = -1, right = -1;
+    for (int x = 0; x < ScreenWidth; ++x) {
+        for (int y = y0; y <= y1; ++y) {
+            if (Pixel(x, y) != 0) {
+                left = left < 0 ? x : left;
+                right = x;
+                break;
+            }
+        }
+    }
+    return {left, right};
+}
+
+bool InkInRows(int y0, int y1) {
+    return InkColumns(y0, y1).first >= 0;
+}
+
+using DrawText = void (*)(ShortText, int, int, int, int, int);
+
+struct HeaderRow {
+    int first, top, last, bottom;
+    std::string codes;
+};
+
+// The faces' header tables, character by character.
+const std::vector<HeaderRow> SmallHeaders = {
+    {0, 0, 5, 1, "\xFA"},
+    {0, 4, 3, 19, "()"},
+    {0, 4, 3, 23, "j"},
+    {0, 4, 5, 5, "\xF8\xF9"},
+    {0, 4, 5, 19, "Jf"},
+    {0, 4, 6, 7, "^"},
+    {0, 4, 7, 19, "EFL\\\xD3"},
+    {0, 4, 8, 19, "/Z"},
+    {0, 4, 9, 19, "?BHNPRSTYbdh"},
+    {0, 4, 9, 21, "\xE1"},
+    {0, 4, 10, 19, "AKVXk\x8E"},
+    {0, 4, 11, 19, "CDGU\x9A"},
+    {0, 4, 12, 19, "%MOQ\x99"},
+    {0, 4, 14, 19, "W"},
+    {1, 4, 2, 19, "il\x8B"},
+    {1, 4, 3, 7, "'"},
+    {1, 4, 4, 19, "\xB3"},
+    {1, 4, 9, 7, "\""},
+    {2, 4, 3, 19, "!I\xD8"},
+    {0, 6, 5, 19, "t"},
+    {0, 6, 12, 19, "&"},
+    {0, 8, 9, 19, "4"},
+    {0, 8, 9, 21, "\xDD"},
+    {1, 8, 8, 19, "02356789"},
+    {3, 8, 6, 19, "1"},
+    {0, 10, 5, 19, "#"},
+    {0, 10, 7, 19, "s"},
+    {0, 10, 9, 19, "+acenoruvz\x81\x84\x86\x89\x91\x94\x9B\xBD"},
+    {0, 10, 9, 23, "gpqy"},
+    {0, 10, 10, 19, "x"},
+    {0, 10, 13, 19, "mw"},
+    {1, 10, 3, 21, ";"},
+    {1, 10, 8, 19, "*"},
+    {2, 10, 3, 19, ":"},
+    {0, 12, 9, 17, "="},
+    {0, 14, 9, 15, "-"},
+    {1, 18, 3, 21, ","},
+    {2, 18, 3, 19, "."},
+};
+
+const std::vector<HeaderRow> LargeHeaders = {
+    {0, 0, 8, 2, "\xFA"},
+    {2, 5, 6, 15, "'"},
+    {2, 5, 15, 11, "\""},
+    {0, 6, 5, 29, "()"},
+    {0, 6, 5, 35, "j"},
+    {0, 6, 8, 8, "\xF8\xF9"},
+    {0, 6, 8, 11, "^"},
+    {0, 6, 8, 29, "Jf"},
+    {0, 6, 11, 29, "EFL\xD3"},
+    {0, 6, 13, 29, "/\\"},
+    {0, 6, 14, 29, "ABHNPRSTVXYZbdhk\x8E\xE1"},
+    {0, 6, 16, 29, "K"},
+    {0, 6, 17, 29, "%CDGOU\x99\x9A"},
+    {0, 6, 19, 29, "Q"},
+    {0, 6, 20, 29, "MW"},
+    {1, 6, 3, 29, "il\x8B"},
+    {1, 6, 14, 29, "?"},
+    {3, 6, 5, 29, "I\xD8"},
+    {3, 6, 6, 29, "!"},
+    {0, 9, 8, 29, "t"},
+    {0, 9, 17, 29, "&"},
+    {0, 12, 14, 29, "\xDD"},
+    {0, 12, 15, 29, "4"},
+    {2, 12, 13, 29, "02356789"},
+    {4, 12, 9, 29, "1"},
+    {0, 15, 9, 29, "#"},
+    {0, 15, 11, 29, "s"},
+    {0, 15, 13, 29, "cr"},
+    {0, 15, 14, 29, "*+aenouv\x81\x84\x86\x89\x91\x94\x9B\xBD"},
+    {0, 15, 14, 35, "gpqy"},
+    {0, 15, 15, 29, "xz"},
+    {0, 15, 20, 29, "mw"},
+    {2, 15, 6, 32, ";"},
+    {3, 15, 6, 29, ":"},
+    {0, 18, 14, 26, "="},
+    {0, 21, 14, 23, "-"},
+    {2, 26, 6, 32, ","},
+    {3, 26, 6, 29, "."},
+};
+
+struct FaceCase {
+    const char* name;
+    const ShadeFace* face;
+    const std::vector<HeaderRow>* headers;
+    int codeCount;
+};
+
+class ShadeFaceHeaders : public testing::TestWithParam<FaceCase> {};
+
+TEST_P(ShadeFaceHeaders, EveryCodeHasItsHeaderAndEveryOtherCodeNoGlyph) {
+    const FaceCase& c = GetParam();
+    std::set<int> held;
+    for (const HeaderRow& row : *c.headers) {
+        const std::string header{
+            static_cast<char>('a' + row.first), static_cast<char>('a' + row.top),
+            static_cast<char>('a' + row.last), static_cast<char>('a' + row.bottom)};
+        for (const char code : row.codes) {
+            const auto index = static_cast<unsigned char>(code);
+            held.insert(index);
+            const std::string_view glyph = (*c.face->glyphs)[index];
+            ASSERT_GE(glyph.size(), 4u) << "code " << int(index);
+            EXPECT_EQ(glyph.substr(0, 4), header) << "code " << int(index);
+            EXPECT_LE(glyph.size(), ShortTextMax);
+        }
+    }
+    EXPECT_EQ(static_cast<int>(held.size()), c.codeCount);
+    for (int code = 0; code < 256; ++code) {
+        if (held.count(code) == 0) {
+            EXPECT_TRUE((*c.face->glyphs)[static_cast<std::size_t>(code)].empty())
+                << "code " << code;
+        }
+    }
+}
+
+TEST_P(ShadeFaceHeaders, CodesOfOneLetterShareOneGlyph) {
+    const ShadeGlyphTable& glyphs = *GetParam().face->glyphs;
+    const std::vector<std::string> groups = {"A\x8E",     "E\xD3",     "I\xD8",
+                                             "O\x99",     "U\x9A",     "a\x84\x86\x91",
+                                             "e\x89\xBD", "o\x94\x9B", "u\x81"};
+    for (const std::string& group : groups) {
+        for (const char code : group) {
+            EXPECT_EQ(glyphs[static_cast<unsigned char>(code)],
+                      glyphs[static_cast<unsigned char>(group[0])])
+                << "code " << int(static_cast<unsigned char>(code));
+        }
+    }
+    EXPECT_NE(glyphs[0x8B], glyphs['i']);
+}
+
+TEST_P(ShadeFaceHeaders, ABlankIsAsWideAsADigit) {
+    const ShadeFace& face = *GetParam().face;
+    for (const ShortText text : {" ", "\x82", "$", "<", "~"}) {
+        FreshScreen();
+        DrawShadeText(face, text, 100, 100, 15, 15, 3);
+        EXPECT_EQ(ShadePenX(), 100 + face.digitAdvance + 3);
+        EXPECT_FALSE(InkInRows(0, ScreenHeight - 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFaces, ShadeFaceHeaders,
+                         testing::Values(FaceCase{"small", &SmallShadeFace, &SmallHeaders, 102},
+                                         FaceCase{"large", &LargeShadeFace, &LargeHeaders, 101}),
+                         [](const testing::TestParamInfo<FaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ShadeFaces, HoldTheQuotedGlyphsExactly) {
+    EXPECT_EQ(SmallShadeGlyphs['i'], "bectDhPD");
+    EXPECT_EQ(SmallShadeGlyphs[0x8B], "bectdhPD");
+    EXPECT_EQ(SmallShadeGlyphs['E'], "aehtPBdbBdbBdbBdbDBbDBbBdbBdbBdbBdbBdbBdbP");
+    EXPECT_EQ(SmallShadeGlyphs['1'], "digtc1bB0DCbBbBbBbBbBbBbBbB");
+    EXPECT_EQ(SmallShadeGlyphs[0xF9], "aeffBbDbB");
+    EXPECT_EQ(SmallShadeGlyphs[0xFA], "aafbBbDbB");
+    EXPECT_EQ(SmallShadeGlyphs[0xF8], "aeffbBc1b1b1b1cB");
+    EXPECT_EQ(LargeShadeGlyphs['I'], "dgf~PPPPH");
+    EXPECT_EQ(LargeShadeGlyphs['1'], "emj~d01dBcCbD0HCcCcCcCcCcCcCcCcCcCcCcCcC");
+}
+
+// The end button's label.
+TEST(ShadeFaces, FinOnTheEndButtonIsBlackFrom314To336) {
+    FreshScreen(7);
+    DrawShadeTextSmall("Fin", 314, 366, 0, 0, 1);
+    EXPECT_EQ(ShadePenX(), 314 + 24);
+    int inked = 0;
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            if (Pixel(x, y) == 7) {
+                continue;
+            }
+            ++inked;
+            ASSERT_EQ(Pixel(x, y), 0);
+            ASSERT_TRUE(x >= 314 && x <= 336 && y >= 366 && y <= 381) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 0);
+    // F from the pen; the i's pen 9 on, its stem one further; the n's pen 13 on, ink to 336.
+    const auto column = [](int x) {
+        std::string ink;
+        for (int y = 366; y <= 381; ++y) {
+            ink += Pixel(x, y) == 0 ? 'X' : '.';
+        }
+        return ink;
+    };
+    EXPECT_EQ(column(314), std::string(16, 'X'));
+    EXPECT_EQ(column(323), std::string(16, '.'));
+    EXPECT_EQ(column(324), "XX....XXXXXXXXXX");
+    EXPECT_EQ(column(325), "XX....XXXXXXXXXX");
+    EXPECT_EQ(column(326), std::string(16, '.'));
+    EXPECT_EQ(column(336).substr(0, 6), "......");
+    EXPECT_NE(column(336).find('X'), std::string::npos);
+}
+
+// The word area: a viewport from (250, 130) with clipping off, the large face at (0, 0).
+void DrawInWordArea(const ShortText& word, int spacing) {
+    FreshScreen();
+    SetViewPort(250, 130, GetMaxX(), 200, false);
+    ClearViewPort();
+    DrawShadeTextLarge(word, 0, 0, 2, 2, spacing);
+    SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+}
+
+TEST(ShadeFaces, MaskedWordStepsBy19WithItsBarsOnRows15To17) {
+    DrawInWordArea("T----", 4);
+    EXPECT_EQ(ShadePenX(), 5 * 19);
+    for (int glyph = 1; glyph < 5; ++glyph) {
+        const int left = 250 + 19 * glyph;
+        EXPECT_EQ(Picture(left - 4, 130 + 14, 23, 5),
+                  (std::vector<std::string>{".......................", "....XXXXXXXXXXXXXXX....",
+                                            "....XXXXXXXXXXXXXXX....", "....XXXXXXXXXXXXXXX....",
+                                            "......................."}))
+            << "bar " << glyph;
+    }
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            ASSERT_TRUE(Pixel(x, y) == 0 || Pixel(x, y) == 2);
+        }
+    }
+    EXPECT_EQ(InkColumns(130, 153), std::make_pair(250, 250 + 4 * 19 + 14));
+    EXPECT_FALSE(InkInRows(0, 129));
+    EXPECT_FALSE(InkInRows(154, ScreenHeight - 1));
+}
+
+struct CapitalDieresis {
+    unsigned char code;
+    int markColumn; // where the dots start, from the pen: the base's last column - shift
+};
+
+class ShadeCapitalDieresis : public testing::TestWithParam<CapitalDieresis> {};
+
+TEST_P(ShadeCapitalDieresis, SitsAboveTheWordAreaOnRows124To126) {
+    const CapitalDieresis& c = GetParam();
+    DrawInWordArea(ShortText(1, static_cast<char>(c.code)), 4);
+    const int x = 250 + c.markColumn;
+    EXPECT_EQ(Picture(x - 1, 123, 11, 7),
+              (std::vector<std::string>{"...........", ".XXX...XXX.", ".XXX...XXX.", ".XXX...XXX.",
+                                        "...........", "...........", "..........."}));
+    EXPECT_EQ(InkColumns(0, 129), std::make_pair(x, x + 8));
+    EXPECT_TRUE(InkInRows(130, 130));
+}
+
+INSTANTIATE_TEST_SUITE_P(LargeFace, ShadeCapitalDieresis,
+                         testing::Values(CapitalDieresis{0x8E, 14 - 11},
+                                         CapitalDieresis{0xD3, 11 - 9},
+                                         CapitalDieresis{0xD8, 5 - 5},
+                                         CapitalDieresis{0x99, 17 - 12},
+                                         CapitalDieresis{0x9A, 17 - 12}));
+
+// An accented letter is its base glyph and its mark, the mark drawn at the base's last column
+// less the face's shift; after a returning mark the pen is where the base letter left it.
+struct Composition {
+    DrawText draw;
+    unsigned char code;
+    char base;
+    unsigned char mark;
+    int markColumn;
+    int penAfter; // from the pen, spacing 2
+};
+
+class ShadeComposition : public testing::TestWithParam<Composition> {};
+
+TEST_P(ShadeComposition, IsTheBaseGlyphAndItsMark) {
+    const Composition& c = GetParam();
+    constexpr int x = 200, y = 100;
+    FreshScreen();
+    c.draw(ShortText(1, static_cast<char>(c.code)), x, y, 15, 15, 2);
+    EXPECT_EQ(ShadePenX(), x + c.penAfter);
+    const auto composed = Picture(x - 10, y - 10, 60, 60);
+
+    FreshScreen();
+    c.draw(ShortText(1, c.base), x, y, 15, 15, 2);
+    c.draw(ShortText(1, static_cast<char>(c.mark)), x + c.markColumn, y, 15, 15, 2);
+    EXPECT_EQ(composed, Picture(x - 10, y - 10, 60, 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothFaces, ShadeComposition,
+    testing::Values(Composition{DrawShadeTextSmall, 0x84, 'a', 0xF9, 9 - 6, 12},
+                    Composition{DrawShadeTextSmall, 0x86, 'a', 0xF8, 9 - 6, 12},
+                    Composition{DrawShadeTextSmall, 0x91, 'a', 0xBD, 9 - 1, 8 + 12},
+                    Composition{DrawShadeTextSmall, 0x89, 'e', 0xF9, 9 - 7, 12},
+                    Composition{DrawShadeTextSmall, 0x94, 'o', 0xF9, 9 - 7, 12},
+                    Composition{DrawShadeTextSmall, 0x9B, 'o', 0xDD, 9 - 10, 12},
+                    Composition{DrawShadeTextSmall, 0x81, 'u', 0xF9, 9 - 7, 12},
+                    Composition{DrawShadeTextSmall, 0x8E, 'A', 0xFA, 10 - 7, 13},
+                    Composition{DrawShadeTextSmall, 0xD3, 'E', 0xFA, 7 - 6, 10},
+                    Composition{DrawShadeTextSmall, 0xD8, 'I', 0xFA, 3 - 3, 6},
+                    Composition{DrawShadeTextSmall, 0x99, 'O', 0xFA, 12 - 8, 15},
+                    Composition{DrawShadeTextSmall, 0x9A, 'U', 0xFA, 11 - 8, 14},
+                    Composition{DrawShadeTextLarge, 0x84, 'a', 0xF9, 14 - 9, 17},
+                    Composition{DrawShadeTextLarge, 0x86, 'a', 0xF8, 14 - 9, 17},
+                    Composition{DrawShadeTextLarge, 0x91, 'a', 0xBD, 14 - 2, 12 + 17},
+                    Composition{DrawShadeTextLarge, 0x89, 'e', 0xF9, 14 - 11, 17},
+                    Composition{DrawShadeTextLarge, 0x94, 'o', 0xF9, 14 - 11, 17},
+                    Composition{DrawShadeTextLarge, 0x9B, 'o', 0xDD, 14 - 14, 17},
+                    Composition{DrawShadeTextLarge, 0x81, 'u', 0xF9, 14 - 11, 17},
+                    Composition{DrawShadeTextLarge, 0x8E, 'A', 0xFA, 14 - 11, 17},
+                    Composition{DrawShadeTextLarge, 0xD3, 'E', 0xFA, 11 - 9, 14},
+                    Composition{DrawShadeTextLarge, 0xD8, 'I', 0xFA, 5 - 5, 8},
+                    Composition{DrawShadeTextLarge, 0x99, 'O', 0xFA, 17 - 12, 20},
+                    Composition{DrawShadeTextLarge, 0x9A, 'U', 0xFA, 17 - 12, 20}));
+
+TEST(ShadeFaces, TwoADieresesInTheSmallFaceSitLikeTwoPlainA) {
+    FreshScreen();
+    DrawShadeTextSmall("\x84\x84", 100, 100, 15, 15, 1);
+    EXPECT_EQ(ShadePenX(), 100 + 22);
+    const auto composed = Picture(95, 95, 40, 30);
+    // Each dieresis from column 3 of its a: two dots of 2 x 2 with a gap of 2.
+    EXPECT_EQ(Picture(100, 100, 22, 2),
+              (std::vector<std::string>{"...XX..XX.....XX..XX..", "...XX..XX.....XX..XX.."}));
+    FreshScreen();
+    DrawShadeTextSmall("aa", 100, 100, 15, 15, 1);
+    DrawShadeTextSmall("\xF9", 103, 100, 15, 15, 1);
+    DrawShadeTextSmall("\xF9", 114, 100, 15, 15, 1);
+    EXPECT_EQ(composed, Picture(95, 95, 40, 30));
+}
+
+TEST(ShadeFaces, AeInTheSmallFaceIsAnAWithAnEEightOn) {
+    FreshScreen();
+    DrawShadeTextSmall("\x91"
+                       "b",
+                       100, 100, 15, 15, 0);
+    EXPECT_EQ(ShadePenX(), 100 + 18 + 10);
+    const auto composed = Picture(95, 95, 50, 30);
+    FreshScreen();
+    DrawShadeTextSmall("a", 100, 100, 15, 15, 0);
+    DrawShadeTextSmall("e", 108, 100, 15, 15, 0);
+    DrawShadeTextSmall("b", 118, 100, 15, 15, 0);
+    EXPECT_EQ(composed, Picture(95, 95, 50, 30));
+}
+
+TEST(ShadeFaces, IDieresisPutsItsDotsBesideTheDotlessStem) {
+    FreshScreen();
+    DrawShadeTextSmall("\x8B", 100, 100, 15, 15, 1);
+    EXPECT_EQ(ShadePenX(), 104);
+    std::vector<std::string> expected(16, "..XX..");
+    expected[0] = expected[1] = "XX..XX";
+    for (int row = 2; row < 6; ++row) {
+        expected[static_cast<std::size_t>(row)] = "......";
+    }
+    EXPECT_EQ(Picture(99, 100, 6, 16), expected);
+}
+
+struct DigitCase {
+    DrawText draw;
+    ShortText digits;
+    int advance;
+    int firstInk; // from the pen
+};
+
+class ShadeDigits : public testing::TestWithParam<DigitCase> {};
+
+TEST_P(ShadeDigits, AdvanceByTheDigitAdvance) {
+    const DigitCase& c = GetParam();
+    for (const char digit : c.digits) {
+        FreshScreen();
+        c.draw(ShortText(1, digit), 100, 100, 15, 15, 2);
+        EXPECT_EQ(ShadePenX(), 100 + c.advance + 2) << digit;
+    }
+    FreshScreen();
+    c.draw(c.digits.substr(0, 1), 100, 100, 15, 15, 2);
+    EXPECT_EQ(InkColumns(0, ScreenHeight - 1).first, 100 + c.firstInk);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFaces, ShadeDigits,
+                         testing::Values(DigitCase{DrawShadeTextSmall, "1234567890", 10, 3},
+                                         DigitCase{DrawShadeTextSmall, "4", 10, 0},
+                                         DigitCase{DrawShadeTextLarge, "1234567890", 14, 4}));
+
+TEST(ShadeFaces, ICapitalAdvancesByItsOwnCell) {
+    FreshScreen();
+    DrawShadeTextSmall("I", 100, 100, 15, 15, 2);
+    EXPECT_EQ(ShadePenX(), 100 + 4 + 2);
+}
+
+TEST(ShadeFaces, VerticalBarOnlyInTheSmallFace) {
+    FreshScreen();
+    DrawShadeTextLarge("\xB3", 100, 100, 15, 15, 1);
+    EXPECT_EQ(ShadePenX(), 100 + 14 + 1);
+    EXPECT_FALSE(InkInRows(0, ScreenHeight - 1));
+    DrawShadeTextSmall("\xB3", 100, 100, 15, 15, 1);
+    EXPECT_EQ(ShadePenX(), 100 + 5 + 1);
+    EXPECT_EQ(InkColumns(100, 115), std::make_pair(101, 104));
+    EXPECT_FALSE(InkInRows(0, 99));
+    EXPECT_FALSE(InkInRows(116, ScreenHeight - 1));
+}
+
+TEST(ShadeFaces, SmallCapitalDieresisIsAllColourBInADither) {
+    FreshScreen();
+    SeedRandom(9);
+    DrawShadeTextSmall("\x8E\x9A\x99", 100, 100, 14, 4, 1);
+    int dots = 0;
+    for (int y = 96; y <= 97; ++y) {
+        for (int x = 100; x < 140; ++x) {
+            if (Pixel(x, y) != 0) {
+                ++dots;
+                EXPECT_EQ(Pixel(x, y), 4) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(dots, 3 * 8);
+}
+
+} // namespace
