@@ -2,6 +2,9 @@
 // and the committed glyph tables against their pixel art.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -223,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The tool itself, on a copy of the source tree's art.
 TEST(ShadeGeneratorTool, WritesTheTableOrRefusesWithExitCodeOne) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "shade_generator_test";
+    const fs::path root = LEVORNE_TEST_SCRATCH;
     fs::remove_all(root);
     fs::create_directories(root / "tools" / "glyphs");
     fs::create_directories(root / "fonts");
