@@ -14,3 +14,5 @@ void ShowScreenIfChanged();
 // what arrived: presses latched, exposes redrawn, a closed window ends the program.
 // Headless: returns at once.
 void HandleWindowEvents(std::int64_t timeoutUs);
+// The system pointer follows the driver's pointer.
+void SetSystemPointerVisible(bool visible);
