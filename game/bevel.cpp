@@ -26,4 +26,6 @@ void DrawBevelBox(int x1, int y1, int x2, int y2) {
     Line(x2, y2, x2 - 2, y2 - 2);
 }
 
-void DrawBevelButton(int x, int y) { DrawBevelBox(x, y, x + 30, y + 30); }
+void DrawBevelButton(int x, int y) {
+    DrawBevelBox(x, y, x + 30, y + 30);
+}

@@ -63,7 +63,9 @@ void ClearFigureAndUsedLetters() {
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
 }
 
-bool IsCapital(std::uint8_t code) { return code >= 'A' && code <= 'Z'; }
+bool IsCapital(std::uint8_t code) {
+    return code >= 'A' && code <= 'Z';
+}
 
 } // namespace
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "fonts/run_text.h"
-#include "game/bevel.h"
 #include "fonts/shade_text.h"
+#include "game/bevel.h"
 #include "game/game_state.h"
 #include "game/pointer.h"
 #include "game/sound_cues.h"
@@ -42,7 +42,9 @@ Cell CellOf(int index) {
     return {310, 360, 340, 390, EndCode};
 }
 
-bool IsCapital(std::uint8_t code) { return code >= 'A' && code <= 'Z'; }
+bool IsCapital(std::uint8_t code) {
+    return code >= 'A' && code <= 'Z';
+}
 
 void ReadLabels() {
     TextFile alpha;
@@ -119,9 +121,8 @@ std::uint8_t PickLetter() {
 
     std::uint8_t picked = NoPick;
     for (;;) {
-        const bool accepted =
-            (picked == EndCode || IsCapital(picked)) &&
-            UsedLetters.find(static_cast<char>(picked)) == ShortText::npos;
+        const bool accepted = (picked == EndCode || IsCapital(picked)) &&
+                              UsedLetters.find(static_cast<char>(picked)) == ShortText::npos;
         if (accepted) {
             break;
         }

@@ -14,7 +14,9 @@ void ShowTitleScreen() {
     ClearDevice();
 }
 
-void DrawHeading() { DrawRunTextLarge("Le Vorne", 250, 0, 4, 3); }
+void DrawHeading() {
+    DrawRunTextLarge("Le Vorne", 250, 0, 4, 3);
+}
 
 void DrawScorePanel() {
     DrawBevelBox(560, 420, 630, 450);
@@ -36,8 +38,18 @@ void DrawGallows() {
     Line(10, 199, 25, 199);
 }
 
-void DrawHead() { ShowBitmap("tete.bmp", 25, 162); }
-void DrawBody() { ShowBitmap("corps.bmp", 100, 278); }
-void DrawFirstArm() { ShowBitmap("bras1.bmp", 26, 278); }
-void DrawSecondArm() { ShowBitmap("bras2.bmp", 178, 275); }
-void DrawLeg() { ShowBitmap("jambe.bmp", 25, 435); }
+void DrawHead() {
+    ShowBitmap("tete.bmp", 25, 162);
+}
+void DrawBody() {
+    ShowBitmap("corps.bmp", 100, 278);
+}
+void DrawFirstArm() {
+    ShowBitmap("bras1.bmp", 26, 278);
+}
+void DrawSecondArm() {
+    ShowBitmap("bras2.bmp", 178, 275);
+}
+void DrawLeg() {
+    ShowBitmap("jambe.bmp", 25, 435);
+}

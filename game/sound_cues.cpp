@@ -7,16 +7,20 @@ namespace {
 constexpr ToneStep Tone(std::uint16_t hz, std::uint16_t wait) {
     return {ToneAction::Tone, hz, wait};
 }
-constexpr ToneStep Off(std::uint16_t wait) { return {ToneAction::Off, 0, wait}; }
-constexpr ToneStep Hold(std::uint16_t wait) { return {ToneAction::Hold, 0, wait}; }
+constexpr ToneStep Off(std::uint16_t wait) {
+    return {ToneAction::Off, 0, wait};
+}
+constexpr ToneStep Hold(std::uint16_t wait) {
+    return {ToneAction::Hold, 0, wait};
+}
 } // namespace
 
 // The pitch changes of the first four steps follow each other with no silence between.
 const Cue TitleJingle = {Tone(950, 100), Tone(900, 100), Tone(950, 300), Tone(300, 200),
                          Off(25),        Tone(300, 200), Hold(100),      Off(1500)};
 const Cue ClickBeep = {Tone(300, 300), Off(0)};
-const Cue WinJingle = {Tone(300, 200), Off(10), Tone(500, 200), Off(60), Tone(400, 200),
-                       Off(10),        Tone(700, 500), Off(10),  Off(600)};
+const Cue WinJingle = {Tone(300, 200), Off(10),        Tone(500, 200), Off(60), Tone(400, 200),
+                       Off(10),        Tone(700, 500), Off(10),        Off(600)};
 const Cue LossJingle = {Tone(200, 400), Off(5),  Tone(100, 300), Off(90),
                         Tone(75, 300),  Off(10), Tone(50, 500),  Off(600)};
 

@@ -8,7 +8,9 @@ std::uint8_t LineCount = 0;
 int ListNumber = 0;
 TextFile ListFile;
 
-ShortText WordListName(int listNumber) { return "LISTE" + std::to_string(listNumber) + ".TXT"; }
+ShortText WordListName(int listNumber) {
+    return "LISTE" + std::to_string(listNumber) + ".TXT";
+}
 
 void LoadWordList(int listNumber) {
     OpenTextFile(ListFile, WordListName(listNumber));
@@ -35,4 +37,6 @@ void ChooseWord() {
     WordCount = static_cast<std::uint8_t>(WordCount - 1);
 }
 
-void CloseWordList() { CloseTextFile(ListFile); }
+void CloseWordList() {
+    CloseTextFile(ListFile);
+}

@@ -53,9 +53,19 @@ void StartClock() {
     VirtualUs = 0;
 }
 
-std::uint64_t ProgramTimeUs() { return Options().headless ? VirtualUs : RealUs(); }
+void AdvanceVirtualClockTo(std::uint64_t us) {
+    if (Options().headless) {
+        VirtualUs = std::max(VirtualUs, us);
+    }
+}
 
-std::uint64_t ProgramTimeMs() { return ProgramTimeUs() / 1000; }
+std::uint64_t ProgramTimeUs() {
+    return Options().headless ? VirtualUs : RealUs();
+}
+
+std::uint64_t ProgramTimeMs() {
+    return ProgramTimeUs() / 1000;
+}
 
 void WaitMicroseconds(std::uint32_t microseconds) {
     if (Options().headless) {

@@ -6,6 +6,8 @@
 // the program's waits and the script's waits move it.
 std::uint64_t ProgramTimeUs();
 void StartClock();
+// Headless: moves the virtual clock on to a script step's time before the step runs.
+void AdvanceVirtualClockTo(std::uint64_t us);
 // Called by the mouse driver when a poll finds no press: sleeps until something can have
 // happened (a window event, or the script's next step). Ends the program when a script
 // has run out.

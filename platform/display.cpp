@@ -38,8 +38,8 @@ void Present() {
     if (SDL_LockTexture(Texture, nullptr, &texels, &pitch) == 0) {
         const std::uint8_t* screen = ScreenPixels();
         for (int y = 0; y < ScreenHeight; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texels) +
-                                                         y * pitch);
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texels) + y * pitch);
             for (int x = 0; x < ScreenWidth; ++x) {
                 row[x] = 0xFF000000u | StandardPalette[screen[y * ScreenWidth + x]];
             }
@@ -164,8 +164,9 @@ void HandleWindowEvents(std::int64_t timeoutUs) {
         return;
     }
     SDL_Event event;
-    bool got = timeoutUs < 0 ? SDL_WaitEvent(&event) != 0
-                             : SDL_WaitEventTimeout(&event, static_cast<int>(timeoutUs / 1000)) != 0;
+    bool got = timeoutUs < 0
+                   ? SDL_WaitEvent(&event) != 0
+                   : SDL_WaitEventTimeout(&event, static_cast<int>(timeoutUs / 1000)) != 0;
     while (got) {
         HandleEvent(event);
         got = SDL_PollEvent(&event) != 0;

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
-#include <unistd.h>
 #include <iostream>
 #include <strings.h>
+#include <unistd.h>
 
 #include "platform/program.h"
 
@@ -20,10 +20,16 @@ constexpr std::uint8_t CarriageReturn = 13;
 constexpr std::uint8_t LineFeed = 10;
 constexpr std::uint8_t EndOfFileMark = 26; // Ctrl-Z
 
-int DosErrorFor(int error) {
+bool FolderExists(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    return access(folder.c_str(), F_OK) == 0;
+}
+
+int DosErrorFor(int error, const std::string& path) {
     switch (error) {
     case ENOENT:
-        return FileNotFound;
+        return FolderExists(path) ? FileNotFound : PathNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
@@ -87,8 +93,12 @@ void RequireOpen(const TextFile& file) {
 
 } // namespace
 
-void SetDataDirectory(const std::string& directory) { TheDataDirectory = directory; }
-const std::string& DataDirectory() { return TheDataDirectory; }
+void SetDataDirectory(const std::string& directory) {
+    TheDataDirectory = directory;
+}
+const std::string& DataDirectory() {
+    return TheDataDirectory;
+}
 
 std::string DataFilePath(const std::string& name) {
     const std::string exact = TheDataDirectory + "/" + name;
@@ -119,9 +129,10 @@ void FatalFileError(int code, const std::string& name) {
 void OpenTextFile(TextFile& file, const std::string& name) {
     file = TextFile{};
     file.name = name;
-    std::FILE* handle = std::fopen(DataFilePath(name).c_str(), "rb");
+    const std::string path = DataFilePath(name);
+    std::FILE* handle = std::fopen(path.c_str(), "rb");
     if (handle == nullptr) {
-        FatalFileError(DosErrorFor(errno), name);
+        FatalFileError(DosErrorFor(errno, path), name);
     }
     std::uint8_t block[4096];
     for (;;) {
@@ -135,7 +146,7 @@ void OpenTextFile(TextFile& file, const std::string& name) {
     const int error = errno;
     std::fclose(handle);
     if (failed) {
-        FatalFileError(DosErrorFor(error), name);
+        FatalFileError(DosErrorFor(error, path), name);
     }
     file.open = true;
 }

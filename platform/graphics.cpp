@@ -97,11 +97,19 @@ void InitGraph() {
     ScreenChanged = true;
 }
 
-void CloseGraph() { CloseDisplay(); }
+void CloseGraph() {
+    CloseDisplay();
+}
 
-int GetMaxX() { return ScreenWidth - 1; }
-int GetMaxY() { return ScreenHeight - 1; }
-int GetMaxColor() { return 15; }
+int GetMaxX() {
+    return ScreenWidth - 1;
+}
+int GetMaxY() {
+    return ScreenHeight - 1;
+}
+int GetMaxColor() {
+    return 15;
+}
 
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
     View = ViewPort{x1, y1, x2, y2, clip};
@@ -118,7 +126,9 @@ void ClearDevice() {
     CurrentX = CurrentY = 0;
 }
 
-void SetColor(int colour) { DrawColour = colour; }
+void SetColor(int colour) {
+    DrawColour = colour;
+}
 
 void SetFillStyle(int pattern, int colour) {
     FillPattern = pattern;
@@ -168,7 +178,9 @@ void Line(int x1, int y1, int x2, int y2) {
     }
 }
 
-void PutPixel(int x, int y, int colour) { PlotScreen(View.x1 + x, View.y1 + y, colour); }
+void PutPixel(int x, int y, int colour) {
+    PlotScreen(View.x1 + x, View.y1 + y, colour);
+}
 
 int GetPixel(int x, int y) {
     x += View.x1;
@@ -183,9 +195,19 @@ void OutText(const std::string& text) {
     CurrentX += DrawOutText(text, CurrentX, CurrentY, TextFont, TextSize, DrawColour);
 }
 
-int GetX() { return CurrentX; }
-int GetY() { return CurrentY; }
+int GetX() {
+    return CurrentX;
+}
+int GetY() {
+    return CurrentY;
+}
 
-const std::uint8_t* ScreenPixels() { return Screen; }
-bool ScreenChangedSinceShown() { return ScreenChanged; }
-void MarkScreenShown() { ScreenChanged = false; }
+const std::uint8_t* ScreenPixels() {
+    return Screen;
+}
+bool ScreenChangedSinceShown() {
+    return ScreenChanged;
+}
+void MarkScreenShown() {
+    ScreenChanged = false;
+}

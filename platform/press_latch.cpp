@@ -38,9 +38,13 @@ void LatchKeyPress(int key) {
     }
 }
 
-bool PressPending() { return PressCount != 0; }
+bool PressPending() {
+    return PressCount != 0;
+}
 
-void BindKeyToPress(int key, std::uint16_t x, std::uint16_t y) { KeyPoints[key] = {x, y}; }
+void BindKeyToPress(int key, std::uint16_t x, std::uint16_t y) {
+    KeyPoints[key] = {x, y};
+}
 
 void ShowMousePointer() {
     if (!PointerShown) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
 #include "platform/press_latch.h"
@@ -103,6 +104,9 @@ bool LoadScript(const std::string& path, std::string& error) {
         error = "cannot read the script " + path;
         return false;
     }
+    Steps.clear();
+    NextStep = 0;
+    PlayerUs = ProgramTimeUs();
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (const auto comment = line.find('#'); comment != std::string::npos) {
@@ -123,12 +127,19 @@ bool LoadScript(const std::string& path, std::string& error) {
     return true;
 }
 
-bool ScriptGiven() { return Given; }
-bool ScriptFinished() { return NextStep >= Steps.size(); }
-std::uint64_t NextScriptStepUs() { return PlayerUs; }
+bool ScriptGiven() {
+    return Given;
+}
+bool ScriptFinished() {
+    return NextStep >= Steps.size();
+}
+std::uint64_t NextScriptStepUs() {
+    return PlayerUs;
+}
 
 void RunScriptUntil(std::uint64_t nowUs) {
     while (NextStep < Steps.size() && PlayerUs <= nowUs) {
+        AdvanceVirtualClockTo(PlayerUs);
         RunStep(Steps[NextStep++]);
     }
 }

@@ -69,8 +69,8 @@ void FillAudio(void*, Uint8* stream, int length) {
     for (int i = 0; i < count; ++i) {
         while (!Scheduled.empty() && Scheduled.front().sample <= StreamSample + i) {
             const unsigned hz = Scheduled.front().hz;
-            PhaseStep = static_cast<std::uint32_t>((static_cast<std::uint64_t>(hz) << 32) /
-                                                   SampleRate);
+            PhaseStep =
+                static_cast<std::uint32_t>((static_cast<std::uint64_t>(hz) << 32) / SampleRate);
             if (hz == 0) {
                 Phase = 0;
             }

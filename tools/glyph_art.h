@@ -19,4 +19,6 @@ struct GlyphArt {
 // Reads every glyph of a file's text; false with "line N: reason" in error for a malformed file.
 bool ReadGlyphArt(const std::string& text, std::vector<GlyphArt>& glyphs, std::string& error);
 
-inline bool IsInk(char c) { return c == 'X'; }
+inline bool IsInk(char c) {
+    return c == 'X';
+}
