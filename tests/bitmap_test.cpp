@@ -74,8 +74,9 @@ int Pixel(int x, int y) {
 class ShowBitmapTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/levorne_bitmap_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "levorne_bitmap_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory = pattern;
         SetDataDirectory(directory);
         SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
