@@ -96,6 +96,10 @@ struct FatalCase {
     const char* message;
 };
 
+void PrintTo(const FatalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FatalFileTest : public GameRunTest, public testing::WithParamInterface<FatalCase> {};
 
 TEST_P(FatalFileTest, EndsWithTheDosErrorNumber) {
