@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
+#include "game/scene.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "tools/figure_pictures.h"
@@ -32,22 +33,6 @@ std::uint32_t LongInt(const std::vector<std::uint8_t>& file, std::size_t offset)
 
 int Word(const std::vector<std::uint8_t>& file, std::size_t offset) {
     return file[offset] | file[offset + 1] << 8;
-}
-
-// As the game draws it before the first picture.
-void DrawGallows() {
-    SetFillStyle(SolidFill, 8);
-    Bar(10, 10, 25, GetMaxY());
-    Bar(10, 5, 160, 15);
-    SetColor(6);
-    SetLineStyle(SolidLine, 0, ThickWidth);
-    Line(20, 200, 140, 5);
-    Line(19, 199, 139, 5);
-    Line(140, 15, 140, 95);
-    Line(141, 15, 141, 95);
-    Line(10, 200, 25, 200);
-    Line(10, 199, 25, 199);
-    SetLineStyle(SolidLine, 0, NormalWidth);
 }
 
 // Ink touching ink, diagonals included, counts as one piece.

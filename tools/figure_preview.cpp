@@ -6,27 +6,13 @@
 
 #include "bitmap/bitmap.h"
 #include "fonts/run_text.h"
+#include "game/scene.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
 #include "tools/figure_pictures.h"
 
 namespace {
-
-// The gallows as the game draws it before the first picture.
-void DrawGallowsLikeTheGame() {
-    SetFillStyle(SolidFill, 8);
-    Bar(10, 10, 25, GetMaxY());
-    Bar(10, 5, 160, 15);
-    SetColor(6);
-    SetLineStyle(SolidLine, 0, ThickWidth);
-    Line(20, 200, 140, 5);
-    Line(19, 199, 139, 5);
-    Line(140, 15, 140, 95);
-    Line(141, 15, 141, 95);
-    Line(10, 200, 25, 200);
-    Line(10, 199, 25, 199);
-}
 
 bool SaveScreen(const std::string& path) {
     std::string error;
@@ -78,7 +64,7 @@ int main(int argc, char** argv) {
 
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
     ClearDevice();
-    DrawGallowsLikeTheGame();
+    DrawGallows();
     for (const FigurePicture& picture : MakeFigurePictures()) {
         ShowBitmap(picture.name, picture.anchorX, picture.anchorY);
     }
