@@ -67,6 +67,23 @@ void AddPicture(std::vector<std::uint8_t>& screen, const TestBitmap& bitmap, int
     return ::testing::AssertionFailure() << wrong << " pixels differ; first " << first;
 }
 
+constexpr int TextColour = 14;
+
+// The background with the message the loader should have drawn at the top left.
+std::vector<std::uint8_t> BackgroundWithMessage(const std::string& message, int font = DefaultFont,
+                                                int size = 1) {
+    const std::vector<std::uint8_t> shown(ScreenPixels(),
+                                          ScreenPixels() + ScreenWidth * ScreenHeight);
+    SetFillStyle(SolidFill, Background);
+    Bar(0, 0, GetMaxX(), GetMaxY());
+    DrawOutText(message, 0, 0, font, size, TextColour);
+    std::vector<std::uint8_t> expected(ScreenPixels(), ScreenPixels() + ScreenWidth * ScreenHeight);
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
+        PutPixel(i % ScreenWidth, i / ScreenWidth, shown[static_cast<std::size_t>(i)]);
+    }
+    return expected;
+}
+
 int Pixel(int x, int y) {
     return ScreenPixels()[y * ScreenWidth + x];
 }
@@ -83,6 +100,7 @@ class ShowBitmapTest : public ::testing::Test {
         SetTextStyle(DefaultFont, HorizDir, 1);
         SetFillStyle(SolidFill, Background);
         Bar(0, 0, GetMaxX(), GetMaxY());
+        SetColor(TextColour);
     }
     void TearDown() override {
         std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
@@ -253,7 +271,7 @@ TEST_P(RefusedHeaderTest, OneMessageAtTheCurrentPositionAndNothingDrawn) {
     GetParam().spoil(bitmap);
     Write("bad.bmp", BitmapBytes(bitmap));
     EXPECT_EQ(Show("bad.bmp", 100, 50), "");
-    EXPECT_TRUE(ScreenIs(BackgroundScreen()));
+    EXPECT_TRUE(ScreenIs(BackgroundWithMessage(*GetParam().message)));
     EXPECT_EQ(GetX(), TextAdvance(*GetParam().message));
     EXPECT_EQ(GetY(), 0);
 }
