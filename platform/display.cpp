@@ -5,8 +5,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "platform/graphics.h"
 #include "platform/options.h"
@@ -161,6 +163,10 @@ void ShowScreenIfChanged() {
 
 void HandleWindowEvents(std::int64_t timeoutUs) {
     if (Window == nullptr) {
+        // No window to wake us: just sleep out the time.
+        if (timeoutUs > 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(timeoutUs));
+        }
         return;
     }
     SDL_Event event;

@@ -91,8 +91,15 @@ void ThinLine(int x1, int y1, int x2, int y2, int colour) {
 
 void InitGraph() {
     OpenDisplay();
+    // A new screen starts from the library's defaults.
     View = ViewPort{};
     CurrentX = CurrentY = 0;
+    DrawColour = GetMaxColor();
+    FillPattern = SolidFill;
+    FillColour = GetMaxColor();
+    Thickness = NormalWidth;
+    TextFont = DefaultFont;
+    TextSize = 1;
     std::fill(std::begin(Screen), std::end(Screen), 0);
     ScreenChanged = true;
 }

@@ -85,6 +85,7 @@ void FillAudio(void*, Uint8* stream, int length) {
 void LogChange(unsigned hz) {
     if (ToneLog != nullptr) {
         std::fprintf(ToneLog, "%llu %u\n", static_cast<unsigned long long>(ProgramTimeMs()), hz);
+        std::fflush(ToneLog);
     }
 }
 

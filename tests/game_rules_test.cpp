@@ -15,6 +15,10 @@ struct RevealCase {
     int hits;
 };
 
+void PrintTo(const RevealCase& c, std::ostream* out) {
+    *out << c.secret << " " << c.key;
+}
+
 class RevealLetterTest : public testing::TestWithParam<RevealCase> {};
 
 TEST_P(RevealLetterTest, RevealsOnlyFromTheSecondPosition) {

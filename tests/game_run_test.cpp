@@ -2,7 +2,10 @@
 // the main loop's ends, the exit codes, the command line and the script.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "tests/scripted_run.h"
@@ -93,6 +96,10 @@ struct FatalCase {
     const char* message;
 };
 
+void PrintTo(const FatalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FatalFileTest : public GameRunTest, public testing::WithParamInterface<FatalCase> {};
 
 TEST_P(FatalFileTest, EndsWithTheDosErrorNumber) {
@@ -178,6 +185,20 @@ TEST_F(GameRunTest, AMalformedScriptLineIsNamedBeforeAnythingRuns) {
             << run.err;
         EXPECT_TRUE(run.tones.empty()) << scripts[i];
     }
+}
+
+TEST_F(GameRunTest, WithoutADisplayTheWindowCannotOpen) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + LEVORNE_BINARY +
+        "' --mute --data '" + folder + "' >'" + folder + "/out.txt' 2>/dev/null </dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(folder + "/out.txt");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line.rfind("cannot open the graphics screen: ", 0), 0u) << line;
 }
 
 TEST_F(GameRunTest, HelpAndVersionAnswerAndExitZero) {

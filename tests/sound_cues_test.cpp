@@ -19,6 +19,10 @@ struct CueCase {
     std::uint64_t length;
 };
 
+void PrintTo(const CueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SoundCueTest : public testing::TestWithParam<CueCase> {};
 
 TEST_P(SoundCueTest, EachToneAndSilenceLastsWhatItsStepSays) {
