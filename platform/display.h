@@ -12,5 +12,7 @@ void CloseDisplay();
 void ShowScreenIfChanged();
 // Waits up to timeoutUs (below 0: as long as it takes) for window events and handles
 // what arrived: presses latched, exposes redrawn, a closed window ends the program.
-// Headless: returns at once.
+// Without a window it only sleeps out the time.
 void HandleWindowEvents(std::int64_t timeoutUs);
+// The system pointer follows the driver's pointer.
+void SetSystemPointerVisible(bool visible);

@@ -91,17 +91,32 @@ void ThinLine(int x1, int y1, int x2, int y2, int colour) {
 
 void InitGraph() {
     OpenDisplay();
+    // A new screen starts from the library's defaults.
     View = ViewPort{};
     CurrentX = CurrentY = 0;
+    DrawColour = GetMaxColor();
+    FillPattern = SolidFill;
+    FillColour = GetMaxColor();
+    Thickness = NormalWidth;
+    TextFont = DefaultFont;
+    TextSize = 1;
     std::fill(std::begin(Screen), std::end(Screen), 0);
     ScreenChanged = true;
 }
 
-void CloseGraph() { CloseDisplay(); }
+void CloseGraph() {
+    CloseDisplay();
+}
 
-int GetMaxX() { return ScreenWidth - 1; }
-int GetMaxY() { return ScreenHeight - 1; }
-int GetMaxColor() { return 15; }
+int GetMaxX() {
+    return ScreenWidth - 1;
+}
+int GetMaxY() {
+    return ScreenHeight - 1;
+}
+int GetMaxColor() {
+    return 15;
+}
 
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
     View = ViewPort{x1, y1, x2, y2, clip};
@@ -118,7 +133,9 @@ void ClearDevice() {
     CurrentX = CurrentY = 0;
 }
 
-void SetColor(int colour) { DrawColour = colour; }
+void SetColor(int colour) {
+    DrawColour = colour;
+}
 
 void SetFillStyle(int pattern, int colour) {
     FillPattern = pattern;
@@ -168,7 +185,9 @@ void Line(int x1, int y1, int x2, int y2) {
     }
 }
 
-void PutPixel(int x, int y, int colour) { PlotScreen(View.x1 + x, View.y1 + y, colour); }
+void PutPixel(int x, int y, int colour) {
+    PlotScreen(View.x1 + x, View.y1 + y, colour);
+}
 
 int GetPixel(int x, int y) {
     x += View.x1;
@@ -183,9 +202,19 @@ void OutText(const std::string& text) {
     CurrentX += DrawOutText(text, CurrentX, CurrentY, TextFont, TextSize, DrawColour);
 }
 
-int GetX() { return CurrentX; }
-int GetY() { return CurrentY; }
+int GetX() {
+    return CurrentX;
+}
+int GetY() {
+    return CurrentY;
+}
 
-const std::uint8_t* ScreenPixels() { return Screen; }
-bool ScreenChangedSinceShown() { return ScreenChanged; }
-void MarkScreenShown() { ScreenChanged = false; }
+const std::uint8_t* ScreenPixels() {
+    return Screen;
+}
+bool ScreenChangedSinceShown() {
+    return ScreenChanged;
+}
+void MarkScreenShown() {
+    ScreenChanged = false;
+}

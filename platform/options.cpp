@@ -35,8 +35,12 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 } // namespace
 
-const PlatformOptions& Options() { return TheOptions; }
-PlatformOptions& MutableOptions() { return TheOptions; }
+const PlatformOptions& Options() {
+    return TheOptions;
+}
+PlatformOptions& MutableOptions() {
+    return TheOptions;
+}
 
 bool ParseCommandLine(int argc, const char* const* argv, PlatformOptions& options,
                       std::string& error) {

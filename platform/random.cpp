@@ -11,7 +11,9 @@ namespace {
 std::mt19937 Generator;
 }
 
-void SeedRandom(std::uint32_t seed) { Generator.seed(seed); }
+void SeedRandom(std::uint32_t seed) {
+    Generator.seed(seed);
+}
 
 void Randomize() {
     if (Options().seed) {

@@ -193,7 +193,18 @@ TEST_P(ShadeFaceHeaders, CodesOfOneLetterShareOneGlyph) {
                 << "code " << int(static_cast<unsigned char>(code));
         }
     }
-    EXPECT_NE(glyphs[0x8B], glyphs['i']);
+}
+
+TEST_P(ShadeFaceHeaders, DotlessIIsTheIWithTheCodesOfItsDotTurnedToSkips) {
+    const ShadeGlyphTable& glyphs = *GetParam().face->glyphs;
+    std::string dotless(glyphs['i']);
+    const std::string plots = "1BCDHP", skips = "0bcdhp";
+    for (std::size_t i = 4; i < dotless.size() && plots.find(dotless[i]) != std::string::npos;
+         ++i) {
+        dotless[i] = skips[plots.find(dotless[i])];
+    }
+    EXPECT_NE(dotless, glyphs['i']);
+    EXPECT_EQ(glyphs[0x8B], dotless);
 }
 
 TEST_P(ShadeFaceHeaders, ABlankIsAsWideAsADigit) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -39,15 +40,15 @@ ShadeRaster Rows(std::initializer_list<std::pair<const char*, int>> runs) {
     return raster;
 }
 
-std::string Glyph(const ShadeHeader& header, const ShadeRaster& raster,
-                  const ShadeRaster* keptRuns = nullptr) {
+std::string Glyph(const ShadeHeader& header, const ShadeRaster& raster) {
     std::string bytes, error;
     EXPECT_TRUE(EncodeShadeHeader(header, bytes, error)) << error;
-    return bytes + EncodeShadeRuns(raster, keptRuns);
+    return bytes + EncodeShadeRuns(raster);
 }
 
 const ShadeRaster SmallI = Rows({{"XX", 2}, {"..", 4}, {"XX", 10}});
-const ShadeRaster SmallDotlessI = Rows({{"..", 6}, {"XX", 10}});
+// The i with its dot left blank, ',' keeping the dot's run apart from the gap below it.
+const ShadeRaster SmallDotlessI = Rows({{",,", 2}, {"..", 4}, {"XX", 10}});
 
 struct QuotedGlyph {
     const char* name;
@@ -99,10 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "emj~d01dBcCbD0HCcCcCcCcCcCcCcCcCcCcCcCcC"}),
     [](const testing::TestParamInfo<QuotedGlyph>& info) { return std::string(info.param.name); });
 
-TEST(ShadeEncoder, ADotLeftBlankKeepsTheRunsOfTheGlyphItIsCutFrom) {
-    EXPECT_EQ(Glyph({1, 4, 2, 19}, SmallDotlessI, &SmallI), "bectdhPD");
-    // Drawn on its own, the twelve blank pixels would be one run, largest code first.
-    EXPECT_EQ(EncodeShadeRuns(SmallDotlessI), "hdPD");
+TEST(ShadeEncoder, ABlankKeptApartIsARunOfItsOwn) {
+    EXPECT_EQ(Glyph({1, 4, 2, 19}, SmallDotlessI), "bectdhPD");
+    EXPECT_EQ(DecodeShadeRaster("bectdhPD"), Rows({{"..", 6}, {"XX", 10}}));
+    // Drawn all '.', the twelve blank pixels are one run, largest code first.
+    EXPECT_EQ(EncodeShadeRuns(Rows({{"..", 6}, {"XX", 10}})), "hdPD");
+    // Kept apart after the last ink, it is not coded either.
+    EXPECT_EQ(EncodeShadeRuns(Rows({{"XX", 1}, {",,", 3}})), "B");
 }
 
 TEST(ShadeEncoder, DecodesBackToEveryDrawing) {
@@ -217,8 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "glyph 0x2E is drawn twice"},
         BrokenArt{"Missing", "small", "glyph 0x2E\nheader 2 18 3 19\nXX\nXX\nend", "",
                   "glyph 0x2E is missing"},
-        BrokenArt{"DotlessIWithInkOfItsOwn", "small", "header 1 4 2 19\n..\n..\n..\n",
-                  "header 1 4 2 19\n..\n..\nXX\n", "glyph 0x8B has ink where glyph 0x69 has none"},
         BrokenArt{"Malformed", "small", "header 2 18 3 19\nXX\nXX", "header 2 18 3 19\nXX\nX?",
                   "unexpected: X?"}),
     [](const testing::TestParamInfo<BrokenArt>& info) { return std::string(info.param.name); });
@@ -226,15 +228,16 @@ INSTANTIATE_TEST_SUITE_P(
 // The tool itself, on a copy of the source tree's art.
 TEST(ShadeGeneratorTool, WritesTheTableOrRefusesWithExitCodeOne) {
     namespace fs = std::filesystem;
-    const fs::path root = LEVORNE_TEST_SCRATCH;
-    fs::remove_all(root);
+    std::string pattern = (fs::temp_directory_path() / "levorne_shade_faces_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
     fs::create_directories(root / "tools" / "glyphs");
     fs::create_directories(root / "fonts");
     const ShadeFaceTables& face = SmallShadeFaceTables();
     std::string art = SourceFile(face.artPath);
     std::ofstream(root / face.artPath, std::ios::binary) << art;
-    const std::string command = std::string(MAKE_SHADE_FACES) + " " + root.string() + " small 2>" +
-                                (root / "error.txt").string();
+    const std::string command = std::string(MAKE_SHADE_FACES) + " '" + root.string() +
+                                "' small 2>'" + (root / "error.txt").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadWhole((root / "error.txt").string());
     EXPECT_EQ(ReadWhole((root / face.tablePath).string()), SourceFile(face.tablePath));
 

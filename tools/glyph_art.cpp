@@ -26,6 +26,12 @@ std::string Trimmed(const std::string& line) {
 } // namespace
 
 bool ReadGlyphArt(const std::string& text, std::vector<GlyphArt>& glyphs, std::string& error) {
+    return ReadGlyphArtWithMarks(text, "", glyphs, error);
+}
+
+bool ReadGlyphArtWithMarks(const std::string& text, const std::string& extraMarks,
+                           std::vector<GlyphArt>& glyphs, std::string& error) {
+    const std::string rowCharacters = ".X" + extraMarks;
     std::istringstream in(text);
     std::string raw;
     int lineNumber = 0;
@@ -77,7 +83,7 @@ bool ReadGlyphArt(const std::string& text, std::vector<GlyphArt>& glyphs, std::s
             }
             glyphs.push_back(current);
             inside = false;
-        } else if (line.find_first_not_of(".X") == std::string::npos) {
+        } else if (line.find_first_not_of(rowCharacters) == std::string::npos) {
             if (!current.rows.empty() && current.rows.front().size() != line.size()) {
                 return fail("row of another width");
             }

@@ -26,8 +26,12 @@ void AppendRun(std::string& codes, int length, bool ink) {
     }
 }
 
+char PixelAt(const ShadeRaster& raster, std::size_t width, std::size_t index) {
+    return raster[index / width][index % width];
+}
+
 bool InkAt(const ShadeRaster& raster, std::size_t width, std::size_t index) {
-    return raster[index / width][index % width] == 'X';
+    return PixelAt(raster, width, index) == 'X';
 }
 
 int RunLength(char code, bool& ink) {
@@ -42,7 +46,7 @@ int RunLength(char code, bool& ink) {
 
 } // namespace
 
-std::string EncodeShadeRuns(const ShadeRaster& raster, const ShadeRaster* keptRuns) {
+std::string EncodeShadeRuns(const ShadeRaster& raster) {
     std::string codes;
     if (raster.empty() || raster.front().empty()) {
         return codes;
@@ -54,14 +58,12 @@ std::string EncodeShadeRuns(const ShadeRaster& raster, const ShadeRaster* keptRu
     }
     std::size_t start = 0;
     while (start < end) {
-        const bool ink = InkAt(raster, width, start);
+        const char pixel = PixelAt(raster, width, start);
         std::size_t next = start + 1;
-        while (next < end && InkAt(raster, width, next) == ink &&
-               (keptRuns == nullptr ||
-                InkAt(*keptRuns, width, next) == InkAt(*keptRuns, width, next - 1))) {
+        while (next < end && PixelAt(raster, width, next) == pixel) {
             ++next;
         }
-        AppendRun(codes, static_cast<int>(next - start), ink);
+        AppendRun(codes, static_cast<int>(next - start), pixel == 'X');
         start = next;
     }
     return codes;
@@ -115,6 +117,11 @@ ShadeRaster DecodeShadeRaster(std::string_view glyph) {
 
 ShadeRaster TrimmedShadeRaster(const ShadeRaster& raster) {
     ShadeRaster trimmed = raster;
+    for (std::string& row : trimmed) {
+        for (char& pixel : row) {
+            pixel = pixel == 'X' ? 'X' : '.';
+        }
+    }
     while (!trimmed.empty() && trimmed.back().find('X') == std::string::npos) {
         trimmed.pop_back();
     }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-// Rows of pixel art ('X' ink, '.' blank), all of one width.
+// Rows of pixel art, all of one width: 'X' ink, '.' blank, ',' blank kept apart.
 using ShadeRaster = std::vector<std::string>;
 
 struct ShadeHeader {
@@ -15,11 +15,10 @@ struct ShadeHeader {
 };
 
 // Each run of equal pixels is coded largest code first ("PD" for 20, "HC" for 11), a run
-// going on across rows; the codes stop after the last ink pixel. Where keptRuns is given (a
-// drawing of the same size that this one is cut from) runs also break where its ink starts
-// or stops, so a part left blank keeps its own code: the dotless i is the i with "D" turned
-// into "d".
-std::string EncodeShadeRuns(const ShadeRaster& raster, const ShadeRaster* keptRuns = nullptr);
+// going on across rows; the codes stop after the last ink pixel. ',' skips like '.' but in a run
+// of its own, so a glyph made from another keeps that one's runs: the dotless i is the i with
+// its dot drawn ',' and coded "d" where the i has "D".
+std::string EncodeShadeRuns(const ShadeRaster& raster);
 
 // False with a reason when a value cannot be stored in a header byte.
 bool EncodeShadeHeader(const ShadeHeader& header, std::string& bytes, std::string& error);
@@ -31,5 +30,5 @@ ShadeHeader DecodeShadeHeader(std::string_view glyph);
 // no run code are ignored, as the renderer ignores them.
 ShadeRaster DecodeShadeRaster(std::string_view glyph);
 
-// The raster without the blank rows after its last ink, as the codes give it back.
+// The raster as the codes give it back: ',' as '.', without the blank rows after its last ink.
 ShadeRaster TrimmedShadeRaster(const ShadeRaster& raster);

@@ -8,6 +8,9 @@
 
 namespace {
 
+// A blank pixel coded in a run of its own, as in the run-length faces' art.
+constexpr char KeptApartMark = ',';
+
 std::string CodeName(int code) {
     char name[8];
     std::snprintf(name, sizeof name, "0x%02X", code);
@@ -29,17 +32,6 @@ const ShadeHeader* FaceHeader(const ShadeFaceTables& face, int code) {
         for (const int held : row.codes) {
             if (held == code) {
                 return &row.header;
-            }
-        }
-    }
-    return nullptr;
-}
-
-const GlyphArt* ArtOf(const std::vector<GlyphArt>& arts, int code) {
-    for (const GlyphArt& art : arts) {
-        for (const int held : art.codes) {
-            if (held == code) {
-                return &art;
             }
         }
     }
@@ -119,7 +111,7 @@ bool MakeShadeGlyphStrings(const ShadeFaceTables& face, const std::string& artTe
                            std::map<int, std::string>& glyphs, std::string& error) {
     std::vector<GlyphArt> arts;
     std::string why;
-    if (!ReadGlyphArt(artText, arts, why)) {
+    if (!ReadGlyphArtWithMarks(artText, std::string(1, KeptApartMark), arts, why)) {
         error = face.artPath + " " + why;
         return false;
     }
@@ -134,32 +126,11 @@ bool MakeShadeGlyphStrings(const ShadeFaceTables& face, const std::string& artTe
         if (!CheckGlyph(face, art, seen, header, why)) {
             return fail(why);
         }
-        const ShadeRaster* keptRuns = nullptr;
-        for (const ShadeKeptRuns& kept : face.keptRuns) {
-            if (kept.code != art.codes.front()) {
-                continue;
-            }
-            const GlyphArt* whole = ArtOf(arts, kept.cutFrom);
-            if (whole == nullptr || whole->header != art.header ||
-                whole->rows.size() != art.rows.size()) {
-                return fail("glyph " + CodeName(kept.code) + " must be drawn as glyph " +
-                            CodeName(kept.cutFrom) + " with part of it left blank");
-            }
-            for (std::size_t row = 0; row < art.rows.size(); ++row) {
-                for (std::size_t column = 0; column < art.rows[row].size(); ++column) {
-                    if (IsInk(art.rows[row][column]) && !IsInk(whole->rows[row][column])) {
-                        return fail("glyph " + CodeName(kept.code) + " has ink where glyph " +
-                                    CodeName(kept.cutFrom) + " has none");
-                    }
-                }
-            }
-            keptRuns = &whole->rows;
-        }
         std::string glyph;
         if (!EncodeShadeHeader(header, glyph, why)) {
             return fail(why);
         }
-        glyph += EncodeShadeRuns(art.rows, keptRuns);
+        glyph += EncodeShadeRuns(art.rows);
         if (glyph.size() > ShortTextMax) {
             return fail("glyph " + CodeName(art.codes.front()) + " takes " +
                         std::to_string(glyph.size()) + " bytes; a glyph string holds at most " +

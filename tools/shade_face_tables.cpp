@@ -1,12 +1,5 @@
 #include "tools/shade_face_tables.h"
 
-namespace {
-
-// The dotless i of ï is the i with its dot left blank, so the two strings differ only there.
-const std::vector<ShadeKeptRuns> DotlessI = {{0x8B, 'i'}};
-
-} // namespace
-
 const ShadeFaceTables& SmallShadeFaceTables() {
     static const ShadeFaceTables tables = {
         "small",
@@ -55,7 +48,6 @@ const ShadeFaceTables& SmallShadeFaceTables() {
             {{1, 18, 3, 21}, {','}},
             {{2, 18, 3, 19}, {'.'}},
         },
-        DotlessI,
     };
     return tables;
 }
@@ -110,7 +102,6 @@ const ShadeFaceTables& LargeShadeFaceTables() {
             {{2, 26, 6, 32}, {','}},
             {{3, 26, 6, 29}, {'.'}},
         },
-        DotlessI,
     };
     return tables;
 }

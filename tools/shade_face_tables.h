@@ -11,19 +11,12 @@ struct ShadeHeaderRow {
     std::vector<int> codes;
 };
 
-// A glyph drawn as another with part of it left blank, coded with that glyph's runs.
-struct ShadeKeptRuns {
-    int code;
-    int cutFrom;
-};
-
 struct ShadeFaceTables {
     std::string name;      // as given to the generator: "small" or "large"
     std::string artPath;   // the pixel art, from the top of the source tree
     std::string tablePath; // the generated glyph table, likewise
     std::string tableName; // the table's C++ name
     std::vector<ShadeHeaderRow> headers;
-    std::vector<ShadeKeptRuns> keptRuns;
 };
 
 const ShadeFaceTables& SmallShadeFaceTables();

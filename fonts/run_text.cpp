@@ -1,0 +1,166 @@
+#include "fonts/run_text.h"
+
+#include "fonts/run_text_internal.h"
+#include "platform/graphics.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+// Where the renderer stands inside the glyph it draws, shared by the three faces. Only the saved
+// pen x outlives a glyph: it holds the advance of an accented character while its mark is drawn.
+struct GlyphCursor {
+    std::int16_t cursorColumn = 0;
+    std::int16_t cursorRow = 0;
+    std::int16_t firstColumn = 0;
+    std::int16_t topRow = 0;
+    std::int16_t lastColumn = 0;
+    std::int16_t savedPenX = 0;
+};
+
+GlyphCursor Cursor;
+
+constexpr int HeaderBase = 0x41;
+constexpr int HeaderLength = 3;
+
+// A run ends a row right after the pixel in the last column; every row starts at the first column.
+void StepCursor() {
+    ++Cursor.cursorColumn;
+    if (Cursor.cursorColumn > Cursor.lastColumn) {
+        Cursor.cursorColumn = Cursor.firstColumn;
+        ++Cursor.cursorRow;
+    }
+}
+
+void PlotAndStep(int x, int y, int colour) {
+    PutPixel(x, y, colour);
+    StepCursor();
+}
+
+std::int16_t HeaderValue(const ShortText& glyph, std::size_t position) {
+    return static_cast<std::int16_t>(
+        position < glyph.size() ? static_cast<unsigned char>(glyph[position]) - HeaderBase : 0);
+}
+
+void DrawGlyphAt(const ShortText& glyph, int penX, int y, int colour) {
+    Cursor.firstColumn = HeaderValue(glyph, 0);
+    Cursor.topRow = HeaderValue(glyph, 1);
+    Cursor.lastColumn = HeaderValue(glyph, 2);
+    Cursor.cursorColumn = Cursor.firstColumn;
+    Cursor.cursorRow = Cursor.topRow;
+    for (std::size_t i = HeaderLength; i < glyph.size(); ++i) {
+        const int code = static_cast<unsigned char>(glyph[i]);
+        if (code >= 0x41 && code <= 0x60) {
+            for (int n = code - 0x40; n > 0; --n) {
+                PlotAndStep(penX + Cursor.cursorColumn, y + Cursor.cursorRow, colour);
+            }
+        } else if (code >= 0x61 && code <= 0x80) {
+            for (int n = code - 0x60; n > 0; --n) {
+                StepCursor();
+            }
+        }
+    }
+}
+
+// Where an accented character's mark goes, from the pen advanced past its base letter.
+enum class MarkPlace { OverBase, OverDotlessI, BesideA };
+
+struct AccentedLetter {
+    unsigned char code;
+    unsigned char mark;
+    MarkPlace place;
+};
+
+constexpr unsigned char DieresisMark = 0xF9;
+constexpr unsigned char RingMark = 0xF8;
+constexpr unsigned char StrokeMark = 0xDD;
+constexpr unsigned char LigatureE = 0xBD;
+
+constexpr AccentedLetter AccentedLetters[] = {
+    {0x84, DieresisMark, MarkPlace::OverBase},     // ä
+    {0x89, DieresisMark, MarkPlace::OverBase},     // ë
+    {0x94, DieresisMark, MarkPlace::OverBase},     // ö
+    {0x81, DieresisMark, MarkPlace::OverBase},     // ü
+    {0x86, RingMark, MarkPlace::OverBase},         // å
+    {0x9B, StrokeMark, MarkPlace::OverBase},       // ø
+    {0x8B, DieresisMark, MarkPlace::OverDotlessI}, // ï
+    {0x91, LigatureE, MarkPlace::BesideA},         // æ
+};
+
+const AccentedLetter* FindAccentedLetter(unsigned char code) {
+    for (const AccentedLetter& letter : AccentedLetters) {
+        if (letter.code == code) {
+            return &letter;
+        }
+    }
+    return nullptr;
+}
+
+bool IsReturningMark(unsigned char code) {
+    return code == DieresisMark || code == RingMark || code == StrokeMark;
+}
+
+int MarkPenX(const RunFace& face, MarkPlace place, int penX, int spacing) {
+    switch (place) {
+    case MarkPlace::OverBase:
+        return penX - Cursor.lastColumn - spacing - 1;
+    case MarkPlace::OverDotlessI:
+        return penX - Cursor.lastColumn - spacing - face.dotlessIMarkShift;
+    case MarkPlace::BesideA:
+        return penX - spacing - face.aeOverlap;
+    }
+    return penX;
+}
+
+} // namespace
+
+int DrawRunGlyph(const ShortText& glyph, int penX, int y, int colour, int spacing) {
+    DrawGlyphAt(glyph, penX, y, colour);
+    return static_cast<std::int16_t>(penX + Cursor.lastColumn + 1 + spacing);
+}
+
+int DrawRunTextReturningPen(const RunFace& face, ShortText text, int x, int y, int colour,
+                            int spacing) {
+    std::int16_t penX = static_cast<std::int16_t>(x);
+    const std::size_t positions = text.size();
+    bool markPass = false;
+    for (std::size_t i = 0; i < positions;) {
+        const unsigned char code = static_cast<unsigned char>(text[i]);
+        const char* glyph =
+            face.glyphMap[code] != nullptr ? face.glyphMap[code] : face.defaultGlyph;
+        penX = static_cast<std::int16_t>(DrawRunGlyph(glyph, penX, y, colour, spacing));
+        if (const AccentedLetter* letter = FindAccentedLetter(code)) {
+            Cursor.savedPenX = penX;
+            penX = static_cast<std::int16_t>(MarkPenX(face, letter->place, penX, spacing));
+            text[i] = static_cast<char>(letter->mark);
+            markPass = true;
+            continue;
+        }
+        // Only a mark put here by its accented letter gives the room back; a mark that stands in
+        // the text itself advances like any glyph instead of jumping to a pen saved by some
+        // earlier text.
+        if (markPass && IsReturningMark(code)) {
+            penX = Cursor.savedPenX;
+        }
+        markPass = false;
+        ++i;
+    }
+    return penX;
+}
+
+void DrawRunText(const RunFace& face, ShortText text, int x, int y, int colour, int spacing) {
+    DrawRunTextReturningPen(face, std::move(text), x, y, colour, spacing);
+}
+
+void DrawRunTextSmall(ShortText text, int x, int y, int colour, int spacing) {
+    DrawRunText(RunFaceSmall, std::move(text), x, y, colour, spacing);
+}
+
+void DrawRunTextMedium(ShortText text, int x, int y, int colour, int spacing) {
+    DrawRunText(RunFaceMedium, std::move(text), x, y, colour, spacing);
+}
+
+void DrawRunTextLarge(ShortText text, int x, int y, int colour, int spacing) {
+    DrawRunText(RunFaceLarge, std::move(text), x, y, colour, spacing);
+}

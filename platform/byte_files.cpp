@@ -1,0 +1,24 @@
+// Byte files, read in blocks; their callers handle every failure themselves.
+#include "platform/files.h"
+
+bool OpenByteFile(ByteFile& file, const std::string& name) {
+    file.name = name;
+    file.handle = std::fopen(DataFilePath(name).c_str(), "rb");
+    return file.handle != nullptr;
+}
+
+std::size_t ReadBytes(ByteFile& file, void* buffer, std::size_t count) {
+    if (file.handle == nullptr) {
+        return 0;
+    }
+    return std::fread(buffer, 1, count, file.handle);
+}
+
+bool CloseByteFile(ByteFile& file) {
+    if (file.handle == nullptr) {
+        return false;
+    }
+    const bool closed = std::fclose(file.handle) == 0;
+    file.handle = nullptr;
+    return closed;
+}

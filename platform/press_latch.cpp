@@ -1,0 +1,71 @@
+// The mouse driver: it counts left presses at all times and keeps the last one's position,
+// so a short click is never lost, whatever the program was doing when it came.
+#include "platform/press_latch.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+
+namespace {
+
+std::uint16_t PressCount = 0;
+std::uint16_t LastPressX = 0;
+std::uint16_t LastPressY = 0;
+bool PointerShown = false;
+
+struct PressPoint {
+    std::uint16_t x, y;
+};
+std::map<int, PressPoint> KeyPoints;
+
+} // namespace
+
+void LatchPress(int x, int y) {
+    // Clicks in the window's letterbox bars land on the nearest screen edge.
+    LastPressX = static_cast<std::uint16_t>(std::clamp(x, 0, ScreenWidth - 1));
+    LastPressY = static_cast<std::uint16_t>(std::clamp(y, 0, ScreenHeight - 1));
+    ++PressCount;
+}
+
+void LatchKeyPress(int key) {
+    const auto point = KeyPoints.find(key);
+    if (point != KeyPoints.end()) {
+        LatchPress(point->second.x, point->second.y);
+    }
+}
+
+bool PressPending() {
+    return PressCount != 0;
+}
+
+void BindKeyToPress(int key, std::uint16_t x, std::uint16_t y) {
+    KeyPoints[key] = {x, y};
+}
+
+void ShowMousePointer() {
+    if (!PointerShown) {
+        PointerShown = true;
+        SetSystemPointerVisible(true);
+    }
+}
+
+void HideMousePointer() {
+    if (PointerShown) {
+        PointerShown = false;
+        SetSystemPointerVisible(false);
+    }
+}
+
+void GetLeftPressInfo(std::uint16_t& count, std::uint16_t& x, std::uint16_t& y) {
+    if (PressCount == 0) {
+        WaitForInput();
+    }
+    count = PressCount;
+    x = LastPressX;
+    y = LastPressY;
+    PressCount = 0;
+}

@@ -1,0 +1,80 @@
+#include "platform/program.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/options.h"
+#include "platform/script.h"
+#include "platform/speaker_device.h"
+
+#ifndef LEVORNE_INSTALLED_DATA_DIR
+#define LEVORNE_INSTALLED_DATA_DIR "/usr/local/share/levorne"
+#endif
+#ifndef LEVORNE_VERSION
+#define LEVORNE_VERSION "1.0.0"
+#endif
+
+namespace {
+
+[[noreturn]] void RefuseCommandLine(const std::string& reason) {
+    std::cerr << "levorne: " << reason << "; " << UsageLine << std::endl;
+    std::exit(2);
+}
+
+std::string ChooseDataDirectory(const PlatformOptions& options) {
+    if (!options.dataDirectory.empty()) {
+        return options.dataDirectory;
+    }
+    SetDataDirectory(".");
+    if (access(DataFilePath("ALPHA.TXT").c_str(), F_OK) == 0) {
+        return ".";
+    }
+    return LEVORNE_INSTALLED_DATA_DIR;
+}
+
+} // namespace
+
+void StartPlatform(int argc, char** argv) {
+    PlatformOptions& options = MutableOptions();
+    std::string error;
+    if (!ParseCommandLine(argc, argv, options, error)) {
+        RefuseCommandLine(error);
+    }
+    if (options.showHelp) {
+        std::cout << UsageLine << "\n\n" << HelpText;
+        std::exit(0);
+    }
+    if (options.showVersion) {
+        std::cout << "levorne " << LEVORNE_VERSION << '\n';
+        std::exit(0);
+    }
+    if (!options.scriptPath.empty() && !LoadScript(options.scriptPath, error)) {
+        std::cerr << "levorne: " << error << std::endl;
+        std::exit(2);
+    }
+    if (!options.toneLogPath.empty() && !OpenToneLog(options.toneLogPath, error)) {
+        RefuseCommandLine(error);
+    }
+    SetDataDirectory(ChooseDataDirectory(options));
+    StartClock();
+    OpenSpeaker();
+}
+
+void EndProgram(int exitCode) {
+    SilenceSpeaker();
+    CloseSpeaker();
+    CloseDisplay();
+    SDL_Quit();
+    std::cout.flush();
+    std::exit(exitCode);
+}
+
+// The DOS program cleared its text screen on the way out; a terminal today keeps the
+// user's own lines, so there is nothing to clear.
+void ClrScr() {}

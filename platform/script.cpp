@@ -1,0 +1,145 @@
+#include "platform/script.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/png_writer.h"
+#include "platform/press_latch.h"
+#include "platform/program.h"
+
+namespace {
+
+enum class StepKind { Click, Wait, Shot, Close };
+
+struct ScriptStep {
+    StepKind kind;
+    std::uint32_t a = 0, b = 0;
+    std::string file;
+};
+
+std::vector<ScriptStep> Steps;
+std::size_t NextStep = 0;
+bool Given = false;
+// The player's own time: only a wait moves it.
+std::uint64_t PlayerUs = 0;
+
+bool ReadNumber(std::istringstream& words, std::uint32_t limit, std::uint32_t& value) {
+    std::string word;
+    if (!(words >> word)) {
+        return false;
+    }
+    const auto [rest, fault] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return fault == std::errc() && rest == word.data() + word.size() && value <= limit;
+}
+
+bool ParseStep(const std::string& line, ScriptStep& step, std::string& why) {
+    std::istringstream words(line);
+    std::string verb;
+    words >> verb;
+    std::string extra;
+    if (verb == "click") {
+        step.kind = StepKind::Click;
+        if (!ReadNumber(words, ScreenWidth - 1, step.a) ||
+            !ReadNumber(words, ScreenHeight - 1, step.b)) {
+            why = "click needs X 0-639 and Y 0-479";
+            return false;
+        }
+    } else if (verb == "wait") {
+        step.kind = StepKind::Wait;
+        if (!ReadNumber(words, 86400000, step.a)) {
+            why = "wait needs milliseconds, 0 to 86400000";
+            return false;
+        }
+    } else if (verb == "shot") {
+        step.kind = StepKind::Shot;
+        std::getline(words >> std::ws, step.file);
+        if (step.file.empty()) {
+            why = "shot needs a file name";
+            return false;
+        }
+        return true;
+    } else if (verb == "close") {
+        step.kind = StepKind::Close;
+    } else {
+        why = "unknown step \"" + verb + "\"";
+        return false;
+    }
+    if (words >> extra) {
+        why = "unexpected \"" + extra + "\"";
+        return false;
+    }
+    return true;
+}
+
+void RunStep(const ScriptStep& step) {
+    switch (step.kind) {
+    case StepKind::Click:
+        LatchPress(static_cast<int>(step.a), static_cast<int>(step.b));
+        break;
+    case StepKind::Wait:
+        PlayerUs += static_cast<std::uint64_t>(step.a) * 1000;
+        break;
+    case StepKind::Shot: {
+        std::string error;
+        if (!WriteIndexedPng(step.file, ScreenWidth, ScreenHeight, ScreenPixels(), error)) {
+            std::cerr << "levorne: cannot write " << step.file << ": " << error << '\n';
+        }
+        break;
+    }
+    case StepKind::Close:
+        EndProgram(0);
+    }
+}
+
+} // namespace
+
+bool LoadScript(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return false;
+    }
+    Steps.clear();
+    NextStep = 0;
+    PlayerUs = ProgramTimeUs();
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (const auto comment = line.find('#'); comment != std::string::npos) {
+            line.erase(comment);
+        }
+        if (line.find_first_not_of(" \t\r") == std::string::npos) {
+            continue;
+        }
+        ScriptStep step{};
+        std::string why;
+        if (!ParseStep(line, step, why)) {
+            error = path + " line " + std::to_string(number) + ": " + why;
+            return false;
+        }
+        Steps.push_back(step);
+    }
+    Given = true;
+    return true;
+}
+
+bool ScriptGiven() {
+    return Given;
+}
+bool ScriptFinished() {
+    return NextStep >= Steps.size();
+}
+std::uint64_t NextScriptStepUs() {
+    return PlayerUs;
+}
+
+void RunScriptUntil(std::uint64_t nowUs) {
+    while (NextStep < Steps.size() && PlayerUs <= nowUs) {
+        AdvanceVirtualClockTo(PlayerUs);
+        RunStep(Steps[NextStep++]);
+    }
+}

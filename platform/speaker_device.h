@@ -1,0 +1,12 @@
+#pragma once
+// Opening and closing the sound device and the tone log. Internal to the platform layer.
+#include <string>
+
+// False with a reason when the tone log cannot be written.
+bool OpenToneLog(const std::string& path, std::string& error);
+void CloseToneLog();
+// Opens the audio device; without one the game plays on silently, saying so once.
+void OpenSpeaker();
+// Silences a tone that still sounds, as the program ends.
+void SilenceSpeaker();
+void CloseSpeaker();

@@ -1,0 +1,227 @@
+// The game binary as a player or a packager runs it: whole runs from start to shutdown,
+// the main loop's ends, the exit codes, the command line and the script.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "tests/scripted_run.h"
+
+namespace {
+
+class GameRunTest : public testing::Test {
+  protected:
+    void SetUp() override { folder = MakeTempFolder(); }
+    void TearDown() override { RemoveFolder(folder); }
+    std::string folder;
+};
+
+constexpr const char* BetweenGames = "wait 5000\n";
+// Clicks during the title screen would all count as one press seen by the first pick.
+const std::string AfterTitleScreen = "wait 3000\n";
+
+TEST_F(GameRunTest, TheEndButtonEndsTheMainLoopAfterItsGame) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("HAT") + BetweenGames +
+                                              ClickOn("\x1b") + BetweenGames + ClickOn("HAT"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(CountCue(run.tones, TitleTones), 1);
+    EXPECT_EQ(CountCue(run.tones, WinTones), 1);
+    EXPECT_EQ(CountCue(run.tones, LossTones), 1);
+    // Nothing sounds after the loss jingle: the third game never starts.
+    EXPECT_EQ(CountCue(AfterTitle(run.tones), ClickTones), 4);
+    EXPECT_EQ(run.tones.back().hz, 0u);
+}
+
+TEST_F(GameRunTest, TheTitleJinglePlaysBeforeTheFirstGame) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    // Clicked during the title: the press is counted and seen by the first pick.
+    const RunResult run = RunGame(folder, ClickOn("\x1b"));
+    ASSERT_GE(run.tones.size(), TitleTones.size());
+    const std::vector<ToneChange> first(run.tones.begin(), run.tones.begin() + 7);
+    EXPECT_EQ(CountCue(first, TitleTones), 1);
+    EXPECT_EQ(run.tones.front().ms, 0u);
+    // The first pick's beep follows the title's 1.5 s of silence.
+    EXPECT_EQ(run.tones[7].ms, 2525u);
+}
+
+TEST_F(GameRunTest, AOneLineListEndsTheMainLoop) {
+    WriteGameData(folder, {"CHAT"});
+    const RunResult run =
+        RunGame(folder, AfterTitleScreen + ClickOn("HAT") + BetweenGames + ClickOn("HAT"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(CountCue(run.tones, WinTones), 1);
+    EXPECT_EQ(CountCue(AfterTitle(run.tones), ClickTones), 3);
+}
+
+TEST_F(GameRunTest, ClosingTheWindowEndsAtOnceWithExitZero) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    // Closed during the title jingle, while a tone sounds: the speaker is silenced.
+    const RunResult run = RunGame(folder, "wait 50\nclose\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.tones.size(), 2u);
+    EXPECT_EQ(run.tones[0].hz, 950u);
+    EXPECT_EQ(run.tones[1].ms, 50u);
+    EXPECT_EQ(run.tones[1].hz, 0u);
+}
+
+TEST_F(GameRunTest, AScriptThatRunsOutEndsTheGameAsIfClosed) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("H"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(CountCue(AfterTitle(run.tones), ClickTones), 1);
+    EXPECT_EQ(CountCue(run.tones, LossTones), 0);
+}
+
+TEST_F(GameRunTest, ASeedDrawsTheSameWordEveryRun) {
+    // H, A and T win only when the word drawn is CHAT.
+    WriteGameData(folder, {"CHAT", "CHIEN"});
+    const std::string script = AfterTitleScreen + ClickOn("HAT");
+    std::set<int> outcomes;
+    for (int seed = 1; seed <= 8; ++seed) {
+        const std::string seedOption = "--seed " + std::to_string(seed);
+        const int won = CountCue(RunGame(folder, script, seedOption).tones, WinTones);
+        EXPECT_EQ(CountCue(RunGame(folder, script, seedOption).tones, WinTones), won) << seed;
+        outcomes.insert(won);
+    }
+    EXPECT_EQ(outcomes, (std::set<int>{0, 1}));
+}
+
+struct FatalCase {
+    const char* name;
+    int exitCode;
+    const char* message;
+};
+
+void PrintTo(const FatalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FatalFileTest : public GameRunTest, public testing::WithParamInterface<FatalCase> {};
+
+TEST_P(FatalFileTest, EndsWithTheDosErrorNumber) {
+    const FatalCase& c = GetParam();
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    const std::string name = c.name;
+    if (name == "missing lists") {
+        for (int n = 1; n <= 30; ++n) {
+            std::filesystem::remove(folder + "/LISTE" + std::to_string(n) + ".TXT");
+        }
+    } else if (name == "missing ALPHA.TXT") {
+        std::filesystem::remove(folder + "/ALPHA.TXT");
+    } else if (name == "ALPHA.TXT a folder") {
+        std::filesystem::remove(folder + "/ALPHA.TXT");
+        std::filesystem::create_directory(folder + "/ALPHA.TXT");
+    } else if (name == "empty lists") {
+        for (int n = 1; n <= 30; ++n) {
+            WriteFile(folder + "/LISTE" + std::to_string(n) + ".TXT", "");
+        }
+    }
+    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("HAT"));
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    // One line, and none of the shutdown: no jingle after the error.
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+    EXPECT_EQ(CountCue(AfterTitle(run.tones), ClickTones), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FatalFileTest,
+    testing::Values(FatalCase{"missing lists", 2, "Runtime error 2: file not found: LISTE"},
+                    FatalCase{"missing ALPHA.TXT", 2, "Runtime error 2: file not found: ALPHA.TXT"},
+                    FatalCase{"ALPHA.TXT a folder", 5,
+                              "Runtime error 5: file access denied: ALPHA.TXT"},
+                    FatalCase{"empty lists", 100, "Runtime error 100: disk read error: LISTE"}),
+    [](const testing::TestParamInfo<FatalCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                c = '_';
+            }
+        }
+        return name;
+    });
+
+TEST_F(GameRunTest, AMissingDataFolderIsPathNotFound) {
+    const RunResult run = RunGame(folder, "", "--data " + folder + "/nowhere");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, "Runtime error 3: path not found: ALPHA.TXT\n");
+}
+
+TEST_F(GameRunTest, DataNamesDifferingInCaseAreFound) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    std::filesystem::rename(folder + "/ALPHA.TXT", folder + "/alpha.txt");
+    std::filesystem::rename(folder + "/LISTE1.TXT", folder + "/liste1.txt");
+    for (int n = 2; n <= 30; ++n) {
+        std::filesystem::rename(folder + "/LISTE" + std::to_string(n) + ".TXT",
+                                folder + "/Liste" + std::to_string(n) + ".txt");
+    }
+    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("HAT"));
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(CountCue(run.tones, WinTones), 1);
+}
+
+TEST_F(GameRunTest, ABadOptionGivesOneLineOfUsageAndExitTwo) {
+    for (const char* arguments : {"--bogus", "--seed", "--seed x", "--scale 0", "--scale 99"}) {
+        const RunResult run = RunGame(folder, "", arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find("usage: levorne"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(GameRunTest, AMalformedScriptLineIsNamedBeforeAnythingRuns) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    const char* scripts[] = {"click 10\n", "wait 1\nwait soon\n", "click 640 10\n",
+                             "jump 1 2\n", "# fine\nclose now\n", "shot\n"};
+    const int lines[] = {1, 2, 1, 1, 2, 1};
+    for (int i = 0; i < 6; ++i) {
+        const RunResult run = RunGame(folder, scripts[i]);
+        EXPECT_EQ(run.exitCode, 2) << scripts[i];
+        EXPECT_NE(run.err.find("line " + std::to_string(lines[i]) + ":"), std::string::npos)
+            << run.err;
+        EXPECT_TRUE(run.tones.empty()) << scripts[i];
+    }
+}
+
+TEST_F(GameRunTest, WithoutADisplayTheWindowCannotOpen) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + LEVORNE_BINARY +
+        "' --mute --data '" + folder + "' >'" + folder + "/out.txt' 2>/dev/null </dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(folder + "/out.txt");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line.rfind("cannot open the graphics screen: ", 0), 0u) << line;
+}
+
+TEST_F(GameRunTest, HelpAndVersionAnswerAndExitZero) {
+    const RunResult help = RunGame(folder, "", "--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--tone-log FILE"), std::string::npos);
+    const RunResult version = RunGame(folder, "", "--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("levorne ", 0), 0u);
+}
+
+TEST_F(GameRunTest, AShotIsTheScreenAsPaletteIndices) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    const std::string shot = folder + "/board.png";
+    const RunResult run = RunGame(folder, "wait 3000\nshot " + shot + "\n" + ClickOn("\x1b"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::uint8_t> screen = ReadShot(shot);
+    // The A button: white top left edge, dark grey right edge, light grey face.
+    EXPECT_EQ(screen[240 * 640 + 251], 15);
+    EXPECT_EQ(screen[250 * 640 + 250], 15);
+    EXPECT_EQ(screen[255 * 640 + 270], 7);
+    EXPECT_EQ(screen[250 * 640 + 430], 8);
+    EXPECT_EQ(screen[100 * 640 + 100], 0);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The drawing rules the game relies on: end points and corners included, viewports with
+// and without clipping, nothing written off the screen, the bevel's edges.
+#include <gtest/gtest.h>
+
+#include "game/bevel.h"
+#include "platform/graphics.h"
+
+namespace {
+
+int At(int x, int y) {
+    return ScreenPixels()[y * ScreenWidth + x];
+}
+
+int CountColour(int colour) {
+    int count = 0;
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
+        count += ScreenPixels()[i] == colour;
+    }
+    return count;
+}
+
+class GraphicsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+        ClearDevice();
+        SetLineStyle(SolidLine, 1, NormalWidth);
+    }
+};
+
+TEST_F(GraphicsTest, LinesIncludeBothEndPoints) {
+    SetColor(5);
+    Line(10, 10, 20, 10);
+    Line(30, 30, 30, 20);
+    Line(40, 40, 45, 45);
+    EXPECT_EQ(CountColour(5), 11 + 11 + 6);
+    EXPECT_EQ(At(10, 10), 5);
+    EXPECT_EQ(At(20, 10), 5);
+    EXPECT_EQ(At(30, 20), 5);
+    EXPECT_EQ(At(45, 45), 5);
+}
+
+TEST_F(GraphicsTest, AThickLineIsThreePixelsAcrossItsDirection) {
+    SetColor(6);
+    SetLineStyle(SolidLine, 0, ThickWidth);
+    Line(140, 15, 140, 95);
+    EXPECT_EQ(CountColour(6), 3 * 81);
+    EXPECT_EQ(At(139, 15), 6);
+    EXPECT_EQ(At(141, 95), 6);
+    EXPECT_EQ(At(142, 50), 0);
+    ClearDevice();
+    Line(10, 200, 25, 200);
+    EXPECT_EQ(CountColour(6), 3 * 16);
+    EXPECT_EQ(At(10, 199), 6);
+    EXPECT_EQ(At(25, 201), 6);
+}
+
+TEST_F(GraphicsTest, ABarIncludesBothCornersAndReachesTheBottomRow) {
+    SetFillStyle(SolidFill, 8);
+    Bar(10, 10, 25, GetMaxY());
+    EXPECT_EQ(CountColour(8), 16 * 470);
+    EXPECT_EQ(At(25, 479), 8);
+    EXPECT_EQ(At(26, 479), 0);
+}
+
+TEST_F(GraphicsTest, ViewportsOffsetAndClipOnlyWhenAsked) {
+    SetViewPort(250, 130, GetMaxX(), 200, true);
+    PutPixel(0, 0, 3);
+    PutPixel(0, -6, 3);
+    EXPECT_EQ(At(250, 130), 3);
+    EXPECT_EQ(At(250, 124), 0);
+    EXPECT_EQ(GetPixel(0, 0), 3);
+    SetViewPort(250, 130, GetMaxX(), 200, false);
+    PutPixel(0, -6, 3);
+    EXPECT_EQ(At(250, 124), 3);
+    // Off the screen nothing is written, clipping or not.
+    PutPixel(400, 0, 3);
+    PutPixel(-251, 0, 3);
+    EXPECT_EQ(CountColour(3), 2);
+    ClearViewPort();
+    EXPECT_EQ(At(250, 130), 0);
+    EXPECT_EQ(At(250, 124), 3); // outside the viewport: not cleared
+    EXPECT_EQ(GetX(), 0);
+    EXPECT_EQ(GetY(), 0);
+}
+
+TEST_F(GraphicsTest, PixelValuesArePaletteIndices) {
+    PutPixel(5, 5, 15);
+    PutPixel(6, 5, 16 + 4);
+    EXPECT_EQ(GetPixel(5, 5), 15);
+    EXPECT_EQ(GetPixel(6, 5), 4);
+    EXPECT_EQ(GetPixel(-1, 5), 0);
+    EXPECT_EQ(GetPixel(640, 5), 0);
+}
+
+TEST_F(GraphicsTest, TheBevelIsLitFromTheTopLeft) {
+    DrawBevelButton(250, 240);
+    struct Expect {
+        int x, y, colour;
+    };
+    const Expect pixels[] = {
+        {250, 240, 7},  {251, 241, 7},  {252, 242, 7}, // the top left diagonal
+        {253, 240, 15}, {250, 243, 15}, {252, 250, 15}, {280, 240, 8},
+        {279, 241, 8},  {278, 242, 8},                  // the right edge wins the top right
+        {250, 270, 8},  {251, 269, 8},  {250, 269, 15}, // the mitred bottom left
+        {280, 270, 7},  {278, 268, 7},  {279, 270, 8},  // the bottom right diagonal
+        {265, 255, 7},  {277, 267, 7},  {281, 255, 0},  {265, 271, 0},
+    };
+    for (const Expect& p : pixels) {
+        EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << ", " << p.y;
+    }
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+// The three run-length faces: every glyph against its header and rows, the shape of their letters,
+// the glyph strings fixed to the byte, and the tables against their drawings.
+#include "fonts/run_text_internal.h"
+#include "tests/screen_ink.h"
+#include "tools/run_face_maker.h"
+#include "tools/run_face_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FaceCase {
+    const char* name;
+    const RunFace* face;
+    RunFaceSize size;
+    const char* defaultGlyph;
+    int dotlessIMarkShift, aeOverlap;
+    int stem, bar, counter;
+    int capitalRows;
+};
+
+void PrintTo(const FaceCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+const FaceCase Faces[] = {
+    {"Small", &RunFaceSmall, SmallRunFace, "AAG", 3, 3, 3, 1, 1, 14},
+    {"Medium", &RunFaceMedium, MediumRunFace, "AAJ", 4, 4, 4, 2, 2, 20},
+    {"Large", &RunFaceLarge, LargeRunFace, "APY", 8, 10, 10, 5, 5, 50},
+};
+
+class EveryFace : public testing::TestWithParam<FaceCase> {
+  protected:
+    const RunFace& Face() const { return *GetParam().face; }
+    // The glyph of code drawn alone with its cell at (Left, Top), as rows of 'X' and '.'.
+    std::vector<std::string> Rows(unsigned char code) const {
+        ClearScreenForTest();
+        DrawRunGlyph(Face().glyphMap[code], Left, Top, 15, 0);
+        std::vector<std::string> rows(70, std::string(45, '.'));
+        for (const InkPoint& point : ScreenInk()) {
+            rows[point.second - Top][point.first - Left] = 'X';
+        }
+        return rows;
+    }
+    static constexpr int Left = 100;
+    static constexpr int Top = 100;
+};
+
+int HeaderValue(const char* glyph, int position) {
+    return static_cast<unsigned char>(glyph[position]) - 0x41;
+}
+
+TEST_P(EveryFace, MapsTheNinetyThreeCodesToTheirEightyFiveGlyphs) {
+    std::vector<bool> ruled(256, false);
+    for (const RunGlyphRule& rule : RunGlyphRules()) {
+        for (const int code : rule.codes) {
+            SCOPED_TRACE(rule.name);
+            ruled[code] = true;
+            EXPECT_EQ(Face().glyphMap[code], Face().glyphMap[rule.codes.front()]);
+        }
+    }
+    std::set<const char*> glyphs;
+    int codes = 0;
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_EQ(Face().glyphMap[code] != nullptr, ruled[code]) << "code " << code;
+        if (Face().glyphMap[code] != nullptr) {
+            ++codes;
+            glyphs.insert(Face().glyphMap[code]);
+        }
+    }
+    EXPECT_EQ(codes, 93);
+    EXPECT_EQ(glyphs.size(), 85u);
+}
+
+TEST_P(EveryFace, HasTheBlankDefaultAndTheConstantsOfItsAccents) {
+    EXPECT_STREQ(Face().defaultGlyph, GetParam().defaultGlyph);
+    EXPECT_EQ(Face().dotlessIMarkShift, GetParam().dotlessIMarkShift);
+    EXPECT_EQ(Face().aeOverlap, GetParam().aeOverlap);
+}
+
+// Header and ink of every glyph as the renderer draws it, against the rule of its character.
+TEST_P(EveryFace, EveryGlyphKeepsItsHeaderAndFillsItsRows) {
+    for (const RunGlyphRule& rule : RunGlyphRules()) {
+        SCOPED_TRACE(rule.name);
+        const char* glyph = Face().glyphMap[rule.codes.front()];
+        ASSERT_NE(glyph, nullptr);
+        const RunGlyphHeader& header = rule.header[GetParam().size];
+        EXPECT_EQ(HeaderValue(glyph, 0), header.firstColumn);
+        EXPECT_EQ(HeaderValue(glyph, 1), header.topRow);
+        EXPECT_EQ(HeaderValue(glyph, 2), header.lastColumn);
+        EXPECT_LE(std::string(glyph).size(), ShortTextMax);
+
+        ClearScreenForTest();
+        EXPECT_EQ(DrawRunGlyph(glyph, Left, Top, 15, 2), Left + header.lastColumn + 1 + 2);
+        const InkSet ink = ScreenInk();
+        const InkBox box = BoxOf(ink);
+        EXPECT_EQ(box.left - Left, header.firstColumn);
+        if (rule.inkReachesLastColumn) {
+            EXPECT_EQ(box.right - Left, header.lastColumn);
+        } else {
+            EXPECT_LT(box.right - Left, header.lastColumn);
+        }
+        std::set<int> inkedRows;
+        for (const InkPoint& point : ink) {
+            inkedRows.insert(point.second - Top);
+        }
+        std::set<int> spanEnds;
+        for (const RowSpan& span : rule.inkRows[GetParam().size]) {
+            spanEnds.insert(span.first);
+            spanEnds.insert(span.last);
+        }
+        for (const int row : spanEnds) {
+            EXPECT_EQ(inkedRows.count(row), 1u) << "row " << row << " should hold ink";
+        }
+        for (const int row : inkedRows) {
+            bool inSpan = false;
+            for (const RowSpan& span : rule.inkRows[GetParam().size]) {
+                inSpan = inSpan || (row >= span.first && row <= span.last);
+            }
+            EXPECT_TRUE(inSpan) << "ink in row " << row;
+        }
+    }
+}
+
+// Runs of ink and blank along one row of a glyph: widths from its first ink on.
+std::vector<int> RunsAlong(const std::string& row) {
+    std::vector<int> runs;
+    const std::size_t first = row.find('X');
+    const std::size_t last = row.find_last_of('X');
+    for (std::size_t i = first; i <= last;) {
+        std::size_t end = i;
+        while (end <= last && row[end] == row[i]) {
+            ++end;
+        }
+        runs.push_back(static_cast<int>(end - i));
+        i = end;
+    }
+    return runs;
+}
+
+TEST_P(EveryFace, StemsBarsAndCountersHaveTheWeightOfTheFace) {
+    const int stem = GetParam().stem;
+    const int counter = GetParam().counter;
+    const int middle = GetParam().capitalRows / 2;
+    for (const unsigned char letter : {'H', 'O', 'U', 'n', 'o', 'u'}) {
+        SCOPED_TRACE(testing::Message() << letter);
+        EXPECT_EQ(RunsAlong(Rows(letter)[middle]), (std::vector<int>{stem, counter, stem}));
+    }
+    EXPECT_EQ(RunsAlong(Rows('I')[middle]), std::vector<int>{stem});
+    EXPECT_EQ(RunsAlong(Rows('m')[middle]), (std::vector<int>{stem, counter, stem, counter, stem}));
+    int hyphenRows = 0;
+    int topBarOfE = 0;
+    const std::vector<std::string> hyphen = Rows('-');
+    const std::vector<std::string> e = Rows('E');
+    for (int row = 0; row < static_cast<int>(hyphen.size()); ++row) {
+        hyphenRows += hyphen[row].find('X') != std::string::npos;
+    }
+    while (RunsAlong(e[topBarOfE]).front() > stem) {
+        ++topBarOfE;
+    }
+    EXPECT_EQ(hyphenRows, GetParam().bar);
+    EXPECT_EQ(topBarOfE, GetParam().bar);
+}
+
+TEST_P(EveryFace, BowlsLoseTheirOuterCornerPixelAndStemsKeepTheirCorners) {
+    // The top row of each bowl: the cap line, or the lower-case body for the b.
+    const struct {
+        unsigned char letter;
+        int bowlTop;
+        bool squareLeft;
+    } bowls[] = {{'D', 0, true},
+                 {'P', 0, true},
+                 {'O', 0, false},
+                 {'b', HeaderValue(Face().glyphMap['a'], 1), true}};
+    for (const auto& bowl : bowls) {
+        SCOPED_TRACE(testing::Message() << bowl.letter);
+        const std::vector<std::string> rows = Rows(bowl.letter);
+        const int right = HeaderValue(Face().glyphMap[bowl.letter], 2);
+        EXPECT_EQ(rows[bowl.bowlTop][right], '.');
+        EXPECT_EQ(rows[bowl.bowlTop][right - 1], 'X');
+        EXPECT_EQ(rows[bowl.bowlTop + 1][right], 'X');
+        EXPECT_EQ(rows[bowl.bowlTop][0], bowl.squareLeft ? 'X' : '.');
+    }
+    const std::vector<std::string> o = Rows('O');
+    const int bottom = GetParam().capitalRows - 1;
+    const int right = HeaderValue(Face().glyphMap['O'], 2);
+    EXPECT_EQ(o[bottom][0], '.');
+    EXPECT_EQ(o[bottom][right], '.');
+    EXPECT_EQ(o[bottom - 1][0], 'X');
+    EXPECT_EQ(o[bottom][1], 'X');
+}
+
+TEST_P(EveryFace, TopOfTheANarrowsOnBothSides) {
+    // Pixels left out at each end of the A's rows, from row 0 down.
+    const std::vector<int> steps[] = {{1, 0}, {2, 1, 0}, {4, 3, 2, 1, 0}};
+    const std::vector<std::string> rows = Rows('A');
+    const int right = HeaderValue(Face().glyphMap['A'], 2);
+    const std::vector<int>& wanted = steps[GetParam().size];
+    for (int row = 0; row < static_cast<int>(wanted.size()); ++row) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        EXPECT_EQ(static_cast<int>(rows[row].find('X')), wanted[row]);
+        EXPECT_EQ(static_cast<int>(rows[row].find_last_of('X')), right - wanted[row]);
+    }
+}
+
+TEST_P(EveryFace, MarksSitAboveTheLowerCaseBody) {
+    const int bodyTop = HeaderValue(Face().glyphMap['a'], 1);
+    for (const unsigned char mark : {0xF9, 0xF8}) {
+        ClearScreenForTest();
+        DrawRunGlyph(Face().glyphMap[mark], Left, Top, 15, 0);
+        EXPECT_LT(BoxOf(ScreenInk()).bottom - Top, bodyTop - 1) << "mark " << int{mark};
+    }
+}
+
+TEST_P(EveryFace, TableIsWhatTheGeneratorMakesOfTheDrawings) {
+    std::vector<std::string> texts;
+    std::vector<MadeRunGlyph> glyphs;
+    std::string error;
+    ASSERT_TRUE(ReadRunFaceSources(LEVORNE_SOURCE_DIR, GetParam().size, texts, error)) << error;
+    ASSERT_TRUE(MakeRunFace(GetParam().size, texts, glyphs, error)) << error;
+    std::ifstream committed(std::string(LEVORNE_SOURCE_DIR) + "/" +
+                            RunFaceTablePath(GetParam().size));
+    std::ostringstream text;
+    text << committed.rdbuf();
+    EXPECT_EQ(text.str(), RunFaceTableText(GetParam().size, glyphs))
+        << "run make_run_faces and commit its tables";
+    for (const MadeRunGlyph& glyph : glyphs) {
+        EXPECT_STREQ(Face().glyphMap[glyph.rule->codes.front()], glyph.glyph.c_str())
+            << glyph.rule->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunFaces, EveryFace, testing::ValuesIn(Faces),
+                         [](const testing::TestParamInfo<FaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(RunFaceGlyphs, QuotedStringsAreExact) {
+    const std::string largeI = std::string("AAJ") + "```D" + "\x80r" + std::string(10, '`') + "^";
+    const struct {
+        const RunFace* face;
+        unsigned char code;
+        std::string glyph;
+    } quoted[] = {
+        {&RunFaceSmall, 'i', "AACIc^"},      {&RunFaceSmall, 0x8B, "AACic^"},
+        {&RunFaceSmall, 0xF9, "AAGCaFaFaC"}, {&RunFaceSmall, 0xF8, "CAEaAaAaAaA"},
+        {&RunFaceSmall, '.', "CLEI"},        {&RunFaceSmall, 'a', "AEGaEeCdCaIaFaFaFaFaCaF"},
+        {&RunFaceMedium, '-', "AMJT"},       {&RunFaceLarge, 'i', largeI},
+    };
+    for (const auto& glyph : quoted) {
+        EXPECT_EQ(glyph.face->glyphMap[glyph.code], glyph.glyph) << "code " << int{glyph.code};
+    }
+}
+
+TEST(RunFaceGlyphs, SmallCapitalAHasItsRoundedTopAndItsBar) {
+    ClearScreenForTest();
+    DrawRunGlyph(RunFaceSmall.glyphMap['A'], 10, 10, 15, 0);
+    std::vector<const char*> rows = {".XXXXX.", "XXX.XXX", "XXX.XXX", "XXX.XXX", "XXXXXXX"};
+    rows.insert(rows.end(), 9, "XXX.XXX");
+    EXPECT_EQ(ScreenInk(), InkOfRows(rows, 10, 10));
+}
+
+} // namespace

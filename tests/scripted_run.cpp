@@ -1,0 +1,162 @@
+#include "tests/scripted_run.h"
+
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+const std::vector<ToneChange> TitleTones = {{0, 950}, {100, 900}, {200, 950}, {500, 300},
+                                            {700, 0}, {725, 300}, {1025, 0}};
+const std::vector<ToneChange> ClickTones = {{0, 300}, {300, 0}};
+const std::vector<ToneChange> WinTones = {{0, 300}, {200, 0},   {210, 500}, {410, 0}, {470, 400},
+                                          {670, 0}, {680, 700}, {1180, 0},  {1190, 0}};
+const std::vector<ToneChange> LossTones = {{0, 200},  {400, 0},  {405, 100}, {705, 0},
+                                           {795, 75}, {1095, 0}, {1105, 50}, {1605, 0}};
+
+namespace {
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+std::string MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "levorne-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    return pattern;
+}
+
+void RemoveFolder(const std::string& folder) {
+    std::filesystem::remove_all(folder);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+void WriteGameData(const std::string& folder, const std::vector<std::string>& words) {
+    std::string alpha;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        alpha += std::string(1, c) + "\r\n";
+    }
+    WriteFile(folder + "/ALPHA.TXT", alpha);
+    std::string list;
+    for (const std::string& word : words) {
+        list += word + "\r\n";
+    }
+    for (int n = 1; n <= 30; ++n) {
+        WriteFile(folder + "/LISTE" + std::to_string(n) + ".TXT", list);
+    }
+}
+
+RunResult RunGame(const std::string& folder, const std::string& script,
+                  const std::string& extraArguments) {
+    WriteFile(folder + "/script.txt", script);
+    const std::string command = std::string("'") + LEVORNE_BINARY + "' --headless --data '" +
+                                folder + "' --script '" + folder + "/script.txt' --tone-log '" +
+                                folder + "/tones.log' " + extraArguments + " >'" + folder +
+                                "/out.txt' 2>'" + folder + "/err.txt' </dev/null";
+    const int status = std::system(command.c_str());
+    RunResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = ReadAll(folder + "/out.txt");
+    result.err = ReadAll(folder + "/err.txt");
+    std::istringstream log(ReadAll(folder + "/tones.log"));
+    ToneChange change{};
+    while (log >> change.ms >> change.hz) {
+        result.tones.push_back(change);
+    }
+    return result;
+}
+
+std::vector<unsigned> Frequencies(const std::vector<ToneChange>& tones) {
+    std::vector<unsigned> hz;
+    for (const ToneChange& change : tones) {
+        hz.push_back(change.hz);
+    }
+    return hz;
+}
+
+int CountCue(const std::vector<ToneChange>& tones, const std::vector<ToneChange>& cue) {
+    int count = 0;
+    for (std::size_t i = 0; i + cue.size() <= tones.size(); ++i) {
+        bool same = true;
+        for (std::size_t k = 0; k < cue.size() && same; ++k) {
+            same = tones[i + k].hz == cue[k].hz && tones[i + k].ms - tones[i].ms == cue[k].ms;
+        }
+        count += same;
+    }
+    return count;
+}
+
+std::vector<ToneChange> AfterTitle(const std::vector<ToneChange>& tones) {
+    const std::size_t length = std::min(tones.size(), TitleTones.size());
+    const std::vector<ToneChange> opening(tones.begin(), tones.begin() + static_cast<long>(length));
+    if (CountCue(opening, TitleTones) != 1) {
+        return tones;
+    }
+    return std::vector<ToneChange>(tones.begin() + static_cast<long>(TitleTones.size()),
+                                   tones.end());
+}
+
+std::vector<std::uint8_t> ReadShot(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(file);
+        throw std::runtime_error("cannot decode " + path);
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != 640 || png_get_image_height(png, info) != 480 ||
+        png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
+        png_get_bit_depth(png, info) != 4) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(file);
+        throw std::runtime_error(path + " is not a 640 x 480, 4-bit indexed picture");
+    }
+    png_set_packing(png); // one palette index a byte
+    png_read_update_info(png, info);
+    std::vector<std::uint8_t> pixels(640 * 480);
+    for (int y = 0; y < 480; ++y) {
+        png_read_row(png, pixels.data() + y * 640, nullptr);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return pixels;
+}
+
+std::pair<int, int> CellCentre(char letter) {
+    if (letter == '\x1b') {
+        return {325, 375};
+    }
+    const int k = letter - 'A';
+    if (k < 24) {
+        return {265 + 30 * (k % 6), 255 + 30 * (k / 6)};
+    }
+    return {265 + 30 * (k - 24), 375};
+}
+
+std::string ClickOn(const std::string& letters) {
+    std::string script;
+    for (const char letter : letters) {
+        const auto [x, y] = CellCentre(letter);
+        script += "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 400\n";
+    }
+    return script;
+}

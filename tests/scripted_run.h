@@ -1,0 +1,49 @@
+#pragma once
+// Runs the game binary headless on a data folder made by the test, with a script, and
+// collects what a player would have seen and heard.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ToneChange {
+    std::uint64_t ms;
+    unsigned hz;
+};
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    std::vector<ToneChange> tones;
+};
+
+// A fresh folder under the system's temporary directory, removed by the caller's fixture.
+std::string MakeTempFolder();
+void RemoveFolder(const std::string& folder);
+void WriteFile(const std::string& path, const std::string& bytes);
+// ALPHA.TXT with A to Z, and all thirty lists holding the given lines (CR LF ends).
+void WriteGameData(const std::string& folder, const std::vector<std::string>& words);
+
+// Runs levorne with the arguments (the script's text goes to a file in the folder).
+RunResult RunGame(const std::string& folder, const std::string& script,
+                  const std::string& extraArguments = "--seed 7");
+
+// The frequencies of the tone changes, in order, without their times.
+std::vector<unsigned> Frequencies(const std::vector<ToneChange>& tones);
+// How many times the cue's changes, at their times from its start, occur in the log.
+int CountCue(const std::vector<ToneChange>& tones, const std::vector<ToneChange>& cue);
+// The log without the title jingle that opens every run.
+std::vector<ToneChange> AfterTitle(const std::vector<ToneChange>& tones);
+
+// Screen pixel indices of a 640 x 480 shot.
+std::vector<std::uint8_t> ReadShot(const std::string& path);
+
+// The centre of a letter's cell on the board, or of the end button for '\x1b'.
+std::pair<int, int> CellCentre(char letter);
+std::string ClickOn(const std::string& letters);
+
+extern const std::vector<ToneChange> TitleTones;
+extern const std::vector<ToneChange> ClickTones;
+extern const std::vector<ToneChange> WinTones;
+extern const std::vector<ToneChange> LossTones;

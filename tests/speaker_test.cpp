@@ -1,0 +1,86 @@
+// The speaker through a real audio stream: SDL's disk driver writes the samples to a
+// file, in which every tone and every gap of a cue must be found at its length and pitch.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "game/sound_cues.h"
+#include "platform/options.h"
+#include "platform/speaker_device.h"
+#include "tests/scripted_run.h"
+
+namespace {
+
+constexpr double SampleRate = 48000;
+
+struct Segment {
+    bool sounding;
+    double ms;
+    double hz; // from the rising edges, for a tone
+};
+
+// Splits the stream into tones and silences; a tone's rising edges give its pitch.
+std::vector<Segment> Segments(const std::vector<std::int16_t>& samples) {
+    std::vector<Segment> segments;
+    std::size_t i = 0;
+    while (i < samples.size()) {
+        const bool sounding = samples[i] != 0;
+        std::size_t end = i;
+        int risingEdges = 0;
+        while (end < samples.size() && (samples[end] != 0) == sounding) {
+            if (end > i && samples[end] > 0 && samples[end - 1] < 0) {
+                ++risingEdges;
+            }
+            ++end;
+        }
+        const double ms = static_cast<double>(end - i) * 1000 / SampleRate;
+        segments.push_back({sounding, ms, risingEdges * 1000.0 / ms});
+        i = end;
+    }
+    return segments;
+}
+
+TEST(SpeakerTest, EveryToneAndGapOfTheWinJingleReachesTheStream) {
+    const std::string folder = MakeTempFolder();
+    const std::string stream = folder + "/stream.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", stream.c_str(), 1);
+    MutableOptions().headless = false;
+    MutableOptions().mute = false;
+    OpenSpeaker();
+    PlayCue(WinJingle);
+    CloseSpeaker();
+
+    std::ifstream in(stream, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+        samples.push_back(sample);
+    }
+    RemoveFolder(folder);
+    ASSERT_FALSE(samples.empty()) << "the disk audio driver wrote nothing";
+
+    std::vector<Segment> segments = Segments(samples);
+    // Leading and trailing silence are the stream's, not the cue's.
+    if (!segments.empty() && !segments.front().sounding) {
+        segments.erase(segments.begin());
+    }
+    while (!segments.empty() && !segments.back().sounding) {
+        segments.pop_back();
+    }
+    const Segment expected[] = {{true, 200, 300}, {false, 10, 0}, {true, 200, 500}, {false, 60, 0},
+                                {true, 200, 400}, {false, 10, 0}, {true, 500, 700}};
+    ASSERT_EQ(segments.size(), std::size(expected));
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        EXPECT_EQ(segments[k].sounding, expected[k].sounding) << k;
+        // The disk driver paces itself in whole milliseconds and runs a few per cent fast.
+        EXPECT_NEAR(segments[k].ms, expected[k].ms, 3 + expected[k].ms * 0.08) << k;
+        if (expected[k].sounding) {
+            EXPECT_NEAR(segments[k].hz, expected[k].hz, expected[k].hz * 0.02) << k;
+        }
+    }
+}
+
+} // namespace
