@@ -2,32 +2,19 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/graphics.h"
 
-bool WriteIndexedPng(const std::string& path, int width, int height, const std::uint8_t* pixels,
-                     std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = std::strerror(errno);
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (png == nullptr || info == nullptr) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        error = "out of memory";
-        return false;
-    }
-    std::vector<std::uint8_t> row(static_cast<std::size_t>((width + 1) / 2));
+namespace {
+
+// libpng reports its errors with longjmp, so this frame holds nothing that needs destroying.
+bool WritePicture(png_structp png, png_infop info, std::FILE* file, int width, int height,
+                  const std::uint8_t* pixels, std::uint8_t* row) {
     if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        error = "cannot write the picture";
         return false;
     }
     png_init_io(png, file);
@@ -42,17 +29,36 @@ bool WriteIndexedPng(const std::string& path, int width, int height, const std::
     }
     png_set_PLTE(png, info, palette, 16);
     png_write_info(png, info);
+    const int rowBytes = (width + 1) / 2;
     for (int y = 0; y < height; ++y) {
-        std::fill(row.begin(), row.end(), 0);
+        std::memset(row, 0, static_cast<std::size_t>(rowBytes));
         for (int x = 0; x < width; ++x) {
             const std::uint8_t value = pixels[y * width + x] & 15;
             row[x / 2] |= (x % 2 == 0) ? static_cast<std::uint8_t>(value << 4) : value;
         }
-        png_write_row(png, row.data());
+        png_write_row(png, row);
     }
     png_write_end(png, nullptr);
+    return true;
+}
+
+} // namespace
+
+bool WriteIndexedPng(const std::string& path, int width, int height, const std::uint8_t* pixels,
+                     std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        error = std::strerror(errno);
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>((width + 1) / 2));
+    const bool written = png != nullptr && info != nullptr &&
+                         WritePicture(png, info, file, width, height, pixels, row.data());
     png_destroy_write_struct(&png, &info);
-    if (std::fclose(file) != 0) {
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
         error = "cannot write the picture";
         return false;
     }
