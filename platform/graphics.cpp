@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/display.h"
+#include "platform/line_steps.h"
 #include "platform/out_text.h"
 
 const std::uint32_t StandardPalette[16] = {
@@ -65,26 +66,7 @@ void FillScreenRect(int x1, int y1, int x2, int y2, int colour) {
 // Bresenham from end to end, both included; a thick line repeats it one pixel to each side,
 // across the line's main direction.
 void ThinLine(int x1, int y1, int x2, int y2, int colour) {
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        PlotScreen(x1, y1, colour);
-        if (x1 == x2 && y1 == y2) {
-            return;
-        }
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x1 += sx;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y1 += sy;
-        }
-    }
+    StepLine(x1, y1, x2, y2, [colour](int x, int y) { PlotScreen(x, y, colour); });
 }
 
 } // namespace

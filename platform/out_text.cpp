@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/graphics.h"
+#include "platform/line_steps.h"
 #include "platform/out_text_shapes.h"
 
 namespace {
@@ -59,30 +60,6 @@ template <typename Visit> void ForEachStroke(const char* strokes, Visit visit) {
         } else if (p[1] != '\0' && count < MostPoints) {
             points[count++] = GridPoint{p[0] - '0', p[1] - '0'};
             ++p;
-        }
-    }
-}
-
-// Every pixel of the line, both ends included.
-template <typename Plot> void StepLine(int x1, int y1, int x2, int y2, Plot plot) {
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        plot(x1, y1);
-        if (x1 == x2 && y1 == y2) {
-            return;
-        }
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x1 += sx;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y1 += sy;
         }
     }
 }

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "platform/line_steps.h"
+
 namespace {
 
 enum Colour : std::uint8_t {
@@ -138,26 +140,7 @@ std::vector<Point> Mirrored(std::vector<Point> corners) {
 
 // A thin line of single pixels, end points included.
 void DrawLine(Canvas& canvas, int x1, int y1, int x2, int y2, Colour colour) {
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        Plot(canvas, x1, y1, colour);
-        if (x1 == x2 && y1 == y2) {
-            return;
-        }
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x1 += sx;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y1 += sy;
-        }
-    }
+    StepLine(x1, y1, x2, y2, [&canvas, colour](int x, int y) { Plot(canvas, x, y, colour); });
 }
 
 // Rings everything drawn so far: each transparent pixel beside ink becomes the outline colour.
