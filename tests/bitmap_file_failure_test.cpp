@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "tests/bitmap_test_files.h"
+#include "tests/screen_picture.h"
 
 namespace {
 
@@ -64,10 +65,6 @@ class FileFailureTest : public ::testing::Test {
         return ::testing::internal::GetCapturedStderr();
     }
 };
-
-int Pixel(int x, int y) {
-    return ScreenPixels()[y * ScreenWidth + x];
-}
 
 TEST_F(FileFailureTest, HeaderPaletteAndEachRowAreOneReadEach) {
     TestBitmap bitmap;

@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/out_text.h"
 #include "tests/bitmap_test_files.h"
+#include "tests/screen_picture.h"
 
 namespace {
 
@@ -82,10 +83,6 @@ std::vector<std::uint8_t> BackgroundWithMessage(const std::string& message, int 
         PutPixel(i % ScreenWidth, i / ScreenWidth, shown[static_cast<std::size_t>(i)]);
     }
     return expected;
-}
-
-int Pixel(int x, int y) {
-    return ScreenPixels()[y * ScreenWidth + x];
 }
 
 class ShowBitmapTest : public ::testing::Test {

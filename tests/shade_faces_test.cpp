@@ -10,33 +10,9 @@
 #include "fonts/shade_text_internal.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
+#include "tests/screen_picture.h"
 
 namespace {
-
-int Pixel(int x, int y) {
-    return ScreenPixels()[y * ScreenWidth + x];
-}
-
-void FreshScreen(int background = 0) {
-    SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
-    ClearDevice();
-    if (background != 0) {
-        SetFillStyle(SolidFill, background);
-        Bar(0, 0, GetMaxX(), GetMaxY());
-    }
-}
-
-std::vector<std::string> Picture(int x, int y, int width, int height, int background = 0) {
-    std::vector<std::string> rows;
-    for (int row = y; row < y + height; ++row) {
-        std::string line;
-        for (int column = x; column < x + width; ++column) {
-            line += Pixel(column, row) == background ? '.' : 'X';
-        }
-        rows.push_back(line);
-    }
-    return rows;
-}
 
 // Leftmost and rightmost columns with ink in a band of rows; -1 when there is none.
 std::pair<int, int> InkColumns(int y0, int y1) {

@@ -1,0 +1,33 @@
+#pragma once
+// Reading the framebuffer back in tests.
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+
+inline int Pixel(int x, int y) {
+    return ScreenPixels()[y * ScreenWidth + x];
+}
+
+// The full-screen viewport over a screen of one colour.
+inline void FreshScreen(int background = 0) {
+    SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+    ClearDevice();
+    if (background != 0) {
+        SetFillStyle(SolidFill, background);
+        Bar(0, 0, GetMaxX(), GetMaxY());
+    }
+}
+
+// The screen from (x, y), width by height: 'X' where a pixel differs from background.
+inline std::vector<std::string> Picture(int x, int y, int width, int height, int background = 0) {
+    std::vector<std::string> rows;
+    for (int row = y; row < y + height; ++row) {
+        std::string line;
+        for (int column = x; column < x + width; ++column) {
+            line += Pixel(column, row) == background ? '.' : 'X';
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
