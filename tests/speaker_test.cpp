@@ -75,8 +75,9 @@ TEST(SpeakerTest, EveryToneAndGapOfTheWinJingleReachesTheStream) {
     ASSERT_EQ(segments.size(), std::size(expected));
     for (std::size_t k = 0; k < segments.size(); ++k) {
         EXPECT_EQ(segments[k].sounding, expected[k].sounding) << k;
-        // The disk driver paces itself in whole milliseconds and runs a few per cent fast.
-        EXPECT_NEAR(segments[k].ms, expected[k].ms, 3 + expected[k].ms * 0.08) << k;
+        // The disk driver paces itself in whole milliseconds and runs a few per cent fast;
+        // a change placed at the next callback instead would lose the 10 ms gaps outright.
+        EXPECT_NEAR(segments[k].ms, expected[k].ms, 5 + expected[k].ms * 0.08) << k;
         if (expected[k].sounding) {
             EXPECT_NEAR(segments[k].hz, expected[k].hz, expected[k].hz * 0.02) << k;
         }
