@@ -1,6 +1,7 @@
 #include "tools/run_face_maker.h"
 
 #include "tools/glyph_art.h"
+#include "tools/glyph_literal.h"
 #include "tools/run_glyph_encoder.h"
 
 #include <algorithm>
@@ -259,24 +260,6 @@ bool MakeGlyph(RunFaceSize face, const RunFaceSource& source, const GlyphArt& ar
     return true;
 }
 
-std::string CString(const std::string& glyph) {
-    std::string text = "\"";
-    for (const char c : glyph) {
-        const unsigned byte = static_cast<unsigned char>(c);
-        if (byte == '\\' || byte == '"') {
-            text += '\\';
-            text += c;
-        } else if (byte >= 0x20 && byte < 0x7F) {
-            text += c;
-        } else {
-            char octal[8];
-            std::snprintf(octal, sizeof octal, "\\%03o", byte);
-            text += octal;
-        }
-    }
-    return text + "\"";
-}
-
 std::string GlyphVariable(const RunGlyphRule& rule) {
     return "Glyph" + Hex(rule.codes.front()).substr(2);
 }
@@ -375,8 +358,8 @@ std::string RunFaceTableText(RunFaceSize face, const std::vector<MadeRunGlyph>& 
         << "namespace {\n\n";
     std::vector<std::string> map(256, "nullptr");
     for (const MadeRunGlyph& glyph : glyphs) {
-        out << "const char " << GlyphVariable(*glyph.rule) << "[] = " << CString(glyph.glyph)
-            << "; // " << glyph.rule->name << "\n";
+        out << "const char " << GlyphVariable(*glyph.rule)
+            << "[] = " << GlyphStringLiteral(glyph.glyph) << "; // " << glyph.rule->name << "\n";
         for (const int code : glyph.rule->codes) {
             map[static_cast<std::size_t>(code)] = GlyphVariable(*glyph.rule);
         }
@@ -392,7 +375,7 @@ std::string RunFaceTableText(RunFaceSize face, const std::vector<MadeRunGlyph>& 
         out << "\n";
     }
     out << "    },\n"
-        << "    " << CString(constants.defaultGlyph) << ",\n"
+        << "    " << GlyphStringLiteral(constants.defaultGlyph) << ",\n"
         << "    " << constants.dotlessIMarkShift << ",\n"
         << "    " << constants.aeOverlap << ",\n"
         << "};\n";

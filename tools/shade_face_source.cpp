@@ -5,6 +5,7 @@
 
 #include "platform/short_text.h"
 #include "tools/glyph_art.h"
+#include "tools/glyph_literal.h"
 
 namespace {
 
@@ -74,25 +75,6 @@ bool CheckGlyph(const ShadeFaceTables& face, const GlyphArt& art, std::set<int>&
         return false;
     }
     return true;
-}
-
-// A C++ string literal of bytes; octal escapes, which cannot swallow the digit after them.
-std::string Literal(const std::string& bytes) {
-    std::string text = "\"";
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (value == '"' || value == '\\') {
-            text += '\\';
-            text += byte;
-        } else if (value >= 0x20 && value < 0x7F) {
-            text += byte;
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\%03o", value);
-            text += escape;
-        }
-    }
-    return text + "\"";
 }
 
 std::string Printable(int code) {
@@ -170,8 +152,8 @@ bool MakeShadeFaceSource(const ShadeFaceTables& face, const std::string& artText
     while (code < 256) {
         const auto glyph = glyphs.find(code);
         if (glyph != glyphs.end()) {
-            source +=
-                "    " + Literal(glyph->second) + ", // " + CodeName(code) + Printable(code) + "\n";
+            source += "    " + GlyphStringLiteral(glyph->second) + ", // " + CodeName(code) +
+                      Printable(code) + "\n";
             ++code;
             continue;
         }
