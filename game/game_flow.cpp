@@ -63,10 +63,6 @@ void ClearFigureAndUsedLetters() {
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
 }
 
-bool IsCapital(std::uint8_t code) {
-    return code >= 'A' && code <= 'Z';
-}
-
 } // namespace
 
 ShortText MaskWord() {

@@ -7,6 +7,11 @@
 // The code the board returns for the end button (the ESC character).
 constexpr std::uint8_t EndCode = 27;
 
+// A pick of a letter button, "A" to "Z".
+inline bool IsCapital(std::uint8_t code) {
+    return code >= 'A' && code <= 'Z';
+}
+
 extern std::int16_t Score;
 extern ShortText ScoreText;
 extern ShortText SecretWord;

@@ -42,10 +42,6 @@ Cell CellOf(int index) {
     return {310, 360, 340, 390, EndCode};
 }
 
-bool IsCapital(std::uint8_t code) {
-    return code >= 'A' && code <= 'Z';
-}
-
 void ReadLabels() {
     TextFile alpha;
     OpenTextFile(alpha, "ALPHA.TXT");
