@@ -2,8 +2,11 @@
 # make test: the same set-up, then the whole test suite.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# make bench: a Release build of its own, and the benchmark's runs of the game and the floor.
+BENCH_BUILD ?= build-release
+BENCH_RUNS ?= 5
 
-.PHONY: play test build setup specimens clean
+.PHONY: play test build setup specimens bench clean
 
 play: build
 	./$(BUILD)/levorne --data data
@@ -15,6 +18,11 @@ build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
 
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) -j$(JOBS) --target levorne levorne_floor levorne_bench
+	./$(BENCH_BUILD)/bench/levorne_bench $(BENCH_BUILD)/levorne $(BENCH_BUILD)/bench/levorne_floor $(BENCH_RUNS)
+
 specimens: build
 	cmake --build $(BUILD) --target specimens
 
@@ -22,4 +30,4 @@ setup:
 	./scripts/setup-debian.sh
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD)

@@ -1,7 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages the game and its tests need, when some are missing.
 set -e
-packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev"
+# Xvfb and the X libraries: the real-window test and the benchmark drive the window from
+# outside (XTest clicks, DAMAGE and shared-memory read-back).
+packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev
+    xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev"
 missing=""
 for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -1,0 +1,293 @@
+#include "bench/bench_runs.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <thread>
+
+#include "bench/present_watch.h"
+#include "bench/process_stats.h"
+#include "xclient/child_process.h"
+#include "xclient/x_window.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+double Ms(BenchClock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The centre of a board cell on the 640 x 480 screen.
+std::pair<int, int> CellCentre(char letter) {
+    if (letter == '\x1b') {
+        return {325, 375};
+    }
+    const int index = letter - 'A';
+    const int column = index < 24 ? index % 6 : index - 24;
+    const int row = index < 24 ? index / 6 : 4;
+    return {265 + 30 * column, 255 + 30 * row};
+}
+
+std::string ScriptClick(char letter) {
+    const auto [x, y] = CellCentre(letter);
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+std::vector<std::string> WindowEnvironment(const BenchSetup& setup, const std::string& stream) {
+    return {"DISPLAY=" + setup.display, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + stream};
+}
+
+// The click beep's designed length, taken off the click-to-present time.
+constexpr auto ClickBeep = 300ms;
+
+// A click on the board's cell, from the press sent to the last present of its result.
+std::optional<double> ClickToPresent(PresentWatch& watch, Display* x, int scale, char letter) {
+    const auto [cx, cy] = CellCentre(letter);
+    MovePointerTo(x, watch.window, cx * scale + scale / 2, cy * scale + scale / 2);
+    WaitUntilQuiet(watch, 50ms, BenchClock::now() + 1s);
+    PressLeftButton(x);
+    const auto pressed = BenchClock::now();
+    ReleaseLeftButton(x);
+    // Nothing the click changes is shown before its beep has ended.
+    std::optional<BenchClock::time_point> last;
+    while (const auto present = NextPresent(watch, pressed + 2s)) {
+        if (*present - pressed > ClickBeep - 50ms) {
+            last = present;
+            break;
+        }
+    }
+    if (!last) {
+        return std::nullopt;
+    }
+    while (const auto present = NextPresent(watch, BenchClock::now() + 30ms)) {
+        last = present;
+    }
+    return Ms(*last - pressed - ClickBeep);
+}
+
+} // namespace
+
+void WriteBenchData(const std::string& folder) {
+    std::string alpha;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        alpha += std::string(1, c) + "\r\n";
+    }
+    WriteText(folder + "/ALPHA.TXT", alpha);
+    for (int n = 1; n <= 30; ++n) {
+        WriteText(folder + "/LISTE" + std::to_string(n) + ".TXT", "CHAT\r\nCHAT\r\n");
+    }
+}
+
+WindowRun RunWindow(const BenchSetup& setup, bool game, int scale, bool measureIdle) {
+    WindowRun run;
+    PresentWatch watch;
+    if (!BeginPresentWatch(watch, setup.x)) {
+        run.failure = "the X server lacks DAMAGE or MIT-SHM";
+        return run;
+    }
+    const std::vector<std::string> command =
+        game ? std::vector<std::string>{setup.game, "--data",  setup.folder,         "--seed",
+                                        "7",        "--scale", std::to_string(scale)}
+             : std::vector<std::string>{setup.floor, std::to_string(scale)};
+    const auto started = BenchClock::now();
+    ChildProcess child =
+        StartChild(command, WindowEnvironment(setup, "/dev/null"), setup.folder + "/output.txt");
+    const auto fail = [&](const std::string& why) {
+        StopChild(child);
+        EndPresentWatch(watch);
+        run.failure = why;
+        return run;
+    };
+    bool shown = false;
+    while (!shown) {
+        const auto present = NextPresent(watch, started + 10s);
+        if (!present) {
+            return fail("no drawn frame within 10 s");
+        }
+        if (WindowShowsNonBlack(watch)) {
+            run.firstFrameMs = Ms(*present - started);
+            shown = true;
+        }
+    }
+    if (game) {
+        // The playing screen follows the title's jingle and its 1.5 s of silence.
+        for (;;) {
+            const auto present = NextPresent(watch, started + 10s);
+            if (!present) {
+                return fail("no playing screen within 10 s");
+            }
+            if (*present - started > 2400ms) {
+                break;
+            }
+        }
+    }
+    WaitUntilQuiet(watch, 200ms, BenchClock::now() + 5s);
+    if (measureIdle) {
+        const ProcessCost before = ReadProcessCost(child.pid);
+        const auto from = BenchClock::now();
+        NextPresent(watch, from + 10s);
+        const ProcessCost after = ReadProcessCost(child.pid);
+        const double seconds = Ms(BenchClock::now() - from) / 1000;
+        run.idleCpuPercent = static_cast<double>(after.cpuNs - before.cpuNs) / 1e7 / seconds;
+        run.idleWakeUpsPerSecond = static_cast<double>(after.wakeUps - before.wakeUps) / seconds;
+    }
+    if (game) {
+        // A hit, then two misses: the word, then the gallows and the head appear.
+        for (const char letter : {'H', 'Z', 'B'}) {
+            const auto latency = ClickToPresent(watch, setup.x, scale, letter);
+            if (!latency) {
+                return fail(std::string("no present after the click on ") + letter);
+            }
+            run.clickToPresentMs.push_back(*latency);
+        }
+    }
+    run.peakMiB = static_cast<double>(PeakResidentKiB(child.pid)) / 1024;
+    SendDeleteMessage(setup.x, watch.window);
+    if (!WaitForChild(child, 2s)) {
+        StopChild(child);
+    }
+    EndPresentWatch(watch);
+    run.ok = true;
+    return run;
+}
+
+namespace {
+
+// The cue tables: a negative length is a silence between cues, which no cue fixes.
+std::vector<ExpectedStep> StreamRunSteps() {
+    const std::vector<ExpectedStep> title = {{950, 100}, {900, 100}, {950, 300}, {300, 200},
+                                             {0, 25},    {300, 300}, {0, -1}};
+    const std::vector<ExpectedStep> click = {{300, 300}, {0, -1}};
+    const std::vector<ExpectedStep> win = {{300, 200}, {0, 10}, {500, 200}, {0, 60},
+                                           {400, 200}, {0, 10}, {700, 500}, {0, -1}};
+    const std::vector<ExpectedStep> loss = {{200, 400}, {0, 5},  {100, 300}, {0, 90},
+                                            {75, 300},  {0, 10}, {50, 500},  {0, -1}};
+    std::vector<ExpectedStep> steps = title;
+    for (const auto* cue : {&click, &click, &click, &win, &click, &loss}) {
+        steps.insert(steps.end(), cue->begin(), cue->end());
+    }
+    return steps;
+}
+
+struct Growth {
+    double seconds;
+    double bytes;
+};
+
+// Samples per second, from the moments the file grew: a least-squares line.
+double ConsumedRate(const std::vector<Growth>& growth) {
+    if (growth.size() < 3) {
+        return 0;
+    }
+    double st = 0, sb = 0, stt = 0, stb = 0;
+    for (const Growth& point : growth) {
+        st += point.seconds;
+        sb += point.bytes;
+        stt += point.seconds * point.seconds;
+        stb += point.seconds * point.bytes;
+    }
+    const double n = static_cast<double>(growth.size());
+    return (n * stb - st * sb) / (n * stt - st * st) / sizeof(std::int16_t);
+}
+
+} // namespace
+
+StreamRun RunStream(const BenchSetup& setup, int delayMs) {
+    StreamRun run;
+    const std::string stream = setup.folder + "/stream.raw";
+    const std::string script = setup.folder + "/stream-script.txt";
+    std::remove(stream.c_str());
+    // Three picks win the first game; "Fin" loses the second and ends the program.
+    WriteText(script, "wait 3000\n" + ScriptClick('H') + "wait 400\n" + ScriptClick('A') +
+                          "wait 400\n" + ScriptClick('T') + "wait 4000\n" + ScriptClick('\x1b'));
+    std::vector<std::string> environment = WindowEnvironment(setup, stream);
+    if (delayMs > 0) {
+        environment.push_back("SDL_DISKAUDIODELAY=" + std::to_string(delayMs));
+    }
+    const auto started = BenchClock::now();
+    ChildProcess child =
+        StartChild({setup.game, "--data", setup.folder, "--seed", "7", "--scale", "2", "--script",
+                    script, "--tone-log", setup.folder + "/tones.txt"},
+                   environment, setup.folder + "/output.txt");
+    std::vector<Growth> growth;
+    off_t size = 0;
+    std::optional<int> exitCode;
+    while (!(exitCode = WaitForChild(child, 0ms))) {
+        struct stat status {};
+        if (stat(stream.c_str(), &status) == 0 && status.st_size != size) {
+            size = status.st_size;
+            growth.push_back({Ms(BenchClock::now() - started) / 1000, static_cast<double>(size)});
+        }
+        if (BenchClock::now() - started > 30s) {
+            StopChild(child);
+            run.failure = "the scripted game did not end within 30 s";
+            return run;
+        }
+        std::this_thread::sleep_for(100us);
+    }
+    if (*exitCode != 0) {
+        run.failure = "the scripted game ended with " + std::to_string(*exitCode);
+        return run;
+    }
+    std::ifstream in(stream, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+        samples.push_back(sample);
+    }
+    run.consumedRate = ConsumedRate(growth);
+    run.check = CheckStream(samples, 48000, run.consumedRate, StreamRunSteps());
+    run.ok = run.check.matched;
+    run.failure = run.check.failure;
+    return run;
+}
+
+namespace {
+
+// Milliseconds from start to exit of a headless run of the given number of won games, then
+// "Fin"; the peak memory goes to peakMiB.
+std::optional<double> TimeHeadless(const BenchSetup& setup, int games, double& peakMiB) {
+    std::string script = "wait 3000\n";
+    for (int game = 0; game < games; ++game) {
+        script += ScriptClick('H') + "wait 400\n" + ScriptClick('A') + "wait 400\n" +
+                  ScriptClick('T') + "wait 5000\n";
+    }
+    script += ScriptClick('\x1b');
+    const std::string path = setup.folder + "/headless-script.txt";
+    WriteText(path, script);
+    const auto started = BenchClock::now();
+    ChildProcess child = StartChild(
+        {setup.game, "--headless", "--data", setup.folder, "--seed", "7", "--script", path}, {},
+        "/dev/null");
+    int status = 0;
+    rusage usage{};
+    if (child.pid < 0 || wait4(child.pid, &status, 0, &usage) != child.pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
+    return Ms(BenchClock::now() - started);
+}
+
+} // namespace
+
+HeadlessRun RunHeadless(const BenchSetup& setup) {
+    HeadlessRun run;
+    double startPeak = 0;
+    // The start-up and shutdown alone, to be taken off.
+    const auto bare = TimeHeadless(setup, 0, startPeak);
+    const auto full = TimeHeadless(setup, GamesPerHeadlessRun, run.peakMiB);
+    if (bare && full) {
+        run.msPerGame = (*full - *bare) / GamesPerHeadlessRun;
+        run.totalMs = *full;
+        run.ok = true;
+    }
+    return run;
+}

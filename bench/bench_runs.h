@@ -1,0 +1,51 @@
+#pragma once
+// One run of each kind the benchmark makes, and what each run measured.
+#include <X11/Xlib.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/stream_segments.h"
+
+struct BenchSetup {
+    std::string game;    // the Release game binary
+    std::string floor;   // the floor program
+    std::string folder;  // scratch: the game's data folder, scripts and streams
+    std::string display; // the private X server
+    Display* x = nullptr;
+};
+
+struct WindowRun {
+    bool ok = false;
+    std::string failure;
+    double firstFrameMs = 0;
+    double peakMiB = 0;
+    double idleCpuPercent = -1; // over 10 s of waiting, when asked for
+    double idleWakeUpsPerSecond = -1;
+    std::vector<double> clickToPresentMs; // less the click beep
+};
+
+struct StreamRun {
+    bool ok = false;
+    std::string failure;
+    double consumedRate = 0; // samples per second the driver really took
+    StreamCheck check;
+};
+
+struct HeadlessRun {
+    bool ok = false;
+    double msPerGame = 0; // start-up and shutdown taken off
+    double totalMs = 0;   // the whole run, start-up included
+    double peakMiB = 0;
+};
+
+// Writes the data folder the game runs on: every list the word CHAT, twice.
+void WriteBenchData(const std::string& folder);
+// The game (with clicks on the board) or the floor, in a window at the scale.
+WindowRun RunWindow(const BenchSetup& setup, bool game, int scale, bool measureIdle);
+// The game's four cues through SDL's disk audio driver; delayMs > 0 slows the driver to
+// one buffer per delayMs.
+StreamRun RunStream(const BenchSetup& setup, int delayMs);
+// GamesPerHeadlessRun whole scripted games (each won in three picks) in one headless run.
+constexpr int GamesPerHeadlessRun = 100;
+HeadlessRun RunHeadless(const BenchSetup& setup);

@@ -1,0 +1,254 @@
+// The benchmark of what a player feels and what the machine pays, side by side with the
+// floor program, printed as one table. Starts and stops its own X server.
+// Usage: levorne_bench GAME FLOOR [RUNS]
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/bench_runs.h"
+#include "xclient/x_server.h"
+#include "xclient/x_window.h"
+
+namespace {
+
+struct Spread {
+    double median = 0, low = 0, high = 0;
+    bool empty = true;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    Spread spread;
+    if (values.empty()) {
+        return spread;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    spread.median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    spread.low = values.front();
+    spread.high = values.back();
+    spread.empty = false;
+    return spread;
+}
+
+std::string Show(const Spread& spread, const char* unit, int decimals = 1) {
+    if (spread.empty) {
+        return "—";
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*f %s (%.*f–%.*f)", decimals, spread.median, unit, decimals,
+                  spread.low, decimals, spread.high);
+    return text;
+}
+
+std::string ShowRatio(const Spread& spread) {
+    if (spread.empty) {
+        return "—";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "×%.2f (%.2f–%.2f)", spread.median, spread.low, spread.high);
+    return text;
+}
+
+void Row(const std::string& figure, const std::string& floor, const std::string& game,
+         const std::string& ratio, const std::string& target, bool met) {
+    std::printf("| %s | %s | %s | %s | %s | %s |\n", figure.c_str(), floor.c_str(), game.c_str(),
+                ratio.c_str(), target.c_str(), met ? "met" : "**missed**");
+}
+
+struct PairedRuns {
+    std::vector<WindowRun> floor, game;
+};
+
+std::vector<double> Take(const std::vector<WindowRun>& runs,
+                         const std::function<double(const WindowRun&)>& figure) {
+    std::vector<double> values;
+    for (const WindowRun& run : runs) {
+        if (run.ok) {
+            values.push_back(figure(run));
+        }
+    }
+    return values;
+}
+
+// Game over floor, run by run.
+std::vector<double> Ratios(const PairedRuns& runs,
+                           const std::function<double(const WindowRun&)>& figure) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < runs.game.size() && i < runs.floor.size(); ++i) {
+        if (runs.game[i].ok && runs.floor[i].ok && figure(runs.floor[i]) > 0) {
+            ratios.push_back(figure(runs.game[i]) / figure(runs.floor[i]));
+        }
+    }
+    return ratios;
+}
+
+void RatioRow(const std::string& figure, const PairedRuns& runs,
+              const std::function<double(const WindowRun&)>& measure, const char* unit,
+              double limit, const std::string& target) {
+    const Spread ratio = SpreadOf(Ratios(runs, measure));
+    Row(figure, Show(SpreadOf(Take(runs.floor, measure)), unit),
+        Show(SpreadOf(Take(runs.game, measure)), unit), ShowRatio(ratio), target,
+        !ratio.empty && ratio.median <= limit);
+}
+
+// Idle figures: no higher than the floor's, median against median.
+void NoHigherRow(const std::string& figure, const PairedRuns& runs,
+                 const std::function<double(const WindowRun&)>& measure, const char* unit,
+                 int decimals) {
+    const Spread floor = SpreadOf(Take(runs.floor, measure));
+    const Spread game = SpreadOf(Take(runs.game, measure));
+    const Spread ratio = SpreadOf(Ratios(runs, measure));
+    Row(figure, Show(floor, unit, decimals), Show(game, unit, decimals), ShowRatio(ratio),
+        "no higher than the floor", !game.empty && !floor.empty && game.median <= floor.median);
+}
+
+void StreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
+    std::vector<double> errors, rates;
+    int failed = 0;
+    std::string worst, failure;
+    double worstError = -1;
+    for (const StreamRun& run : runs) {
+        if (run.consumedRate > 0) {
+            rates.push_back(run.consumedRate / 48000);
+        }
+        if (!run.ok) {
+            ++failed;
+            failure = run.failure;
+            continue;
+        }
+        errors.push_back(run.check.worstErrorMs);
+        if (run.check.worstErrorMs > worstError) {
+            worstError = run.check.worstErrorMs;
+            worst = run.check.worstStep;
+        }
+    }
+    const Spread rate = SpreadOf(rates);
+    char pacing[64];
+    std::snprintf(pacing, sizeof pacing, " (driver at ×%.3f real time)", rate.median);
+    std::string game = "largest error " + Show(SpreadOf(errors), "ms", 2);
+    if (failed > 0) {
+        game += "; lost or merged in " + std::to_string(failed) + " of " +
+                std::to_string(runs.size()) + " runs: " + failure;
+    }
+    if (!worst.empty()) {
+        game += "; worst: " + worst;
+    }
+    Row(figure + pacing, "—", game, "—", "within 1 ms, none lost or merged",
+        failed == 0 && !errors.empty() && worstError < 1.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: levorne_bench GAME FLOOR [RUNS]\n");
+        return 2;
+    }
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    BenchSetup setup;
+    setup.game = std::filesystem::absolute(argv[1]).string();
+    setup.floor = std::filesystem::absolute(argv[2]).string();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("levorne-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    setup.folder = folder.string();
+    WriteBenchData(setup.folder);
+
+    XServer server = StartXServer();
+    if (server.display.empty()) {
+        std::fprintf(stderr, "levorne_bench: %s\n", server.failure.c_str());
+        return 1;
+    }
+    setup.display = server.display;
+    setup.x = OpenXDisplay(server.display);
+    if (setup.x == nullptr || !HasXTest(setup.x)) {
+        std::fprintf(stderr, "levorne_bench: cannot use the X server %s\n", server.display.c_str());
+        StopXServer(server);
+        return 1;
+    }
+
+    PairedRuns scale1, scale2;
+    std::vector<StreamRun> fastStream, slowStream;
+    std::vector<HeadlessRun> headless;
+    for (int run = 0; run < runs; ++run) {
+        std::fprintf(stderr, "run %d of %d\n", run + 1, runs);
+        // Interleaved, and each pair in turn order, so neither always runs on a warm cache.
+        for (const bool gameFirst : {run % 2 == 1}) {
+            for (const bool game : {gameFirst, !gameFirst}) {
+                auto& target1 = game ? scale1.game : scale1.floor;
+                auto& target2 = game ? scale2.game : scale2.floor;
+                target1.push_back(RunWindow(setup, game, 1, true));
+                target2.push_back(RunWindow(setup, game, 2, false));
+                for (const WindowRun* done : {&target1.back(), &target2.back()}) {
+                    if (!done->ok) {
+                        std::fprintf(stderr, "  %s: %s\n", game ? "game" : "floor",
+                                     done->failure.c_str());
+                    }
+                }
+            }
+        }
+        fastStream.push_back(RunStream(setup, 0));
+        slowStream.push_back(RunStream(setup, 11));
+        headless.push_back(RunHeadless(setup));
+    }
+    XCloseDisplay(setup.x);
+    StopXServer(server);
+    std::filesystem::remove_all(folder);
+
+    std::printf("| figure (median (min–max) of %d runs) | floor | game | game / floor | target | "
+                "|\n|---|---|---|---|---|---|\n",
+                runs);
+    const auto firstFrame = [](const WindowRun& run) { return run.firstFrameMs; };
+    const auto peak = [](const WindowRun& run) { return run.peakMiB; };
+    RatioRow("1. exec to first drawn frame, scale 1 (640 × 480)", scale1, firstFrame, "ms", 1.2,
+             "within ×1.2 of the floor");
+    RatioRow("1. exec to first drawn frame, scale 2 (1280 × 960)", scale2, firstFrame, "ms", 1.2,
+             "within ×1.2 of the floor");
+    RatioRow("2. peak resident memory, scale 1", scale1, peak, "MiB", 1.2,
+             "within ×1.2 of the floor");
+    RatioRow("2. peak resident memory, scale 2", scale2, peak, "MiB", 1.2,
+             "within ×1.2 of the floor");
+    NoHigherRow(
+        "3. CPU while waiting for a click, 10 s (share of one core)", scale1,
+        [](const WindowRun& run) { return run.idleCpuPercent; }, "%", 3);
+    NoHigherRow(
+        "3. wake-ups while waiting for a click, 10 s", scale1,
+        [](const WindowRun& run) { return run.idleWakeUpsPerSecond; }, "/s", 1);
+    for (const auto* paired : {&scale1, &scale2}) {
+        std::vector<double> latencies;
+        for (const WindowRun& run : paired->game) {
+            latencies.insert(latencies.end(), run.clickToPresentMs.begin(),
+                             run.clickToPresentMs.end());
+        }
+        const Spread latency = SpreadOf(latencies);
+        Row(std::string("4. click to present, less the 300 ms beep, scale ") +
+                (paired == &scale1 ? "1" : "2") + " (3 clicks a run)",
+            "—", Show(latency, "ms", 2), "—", "under 1 ms", !latency.empty && latency.high < 1.0);
+    }
+    StreamRow("5. speaker in the stream, default pacing", fastStream);
+    StreamRow("5. speaker in the stream, SDL_DISKAUDIODELAY=11", slowStream);
+    std::vector<double> perGame, headlessPeak, headlessTotal;
+    for (const HeadlessRun& run : headless) {
+        if (run.ok) {
+            perGame.push_back(run.msPerGame);
+            headlessPeak.push_back(run.peakMiB);
+            headlessTotal.push_back(run.totalMs);
+        }
+    }
+    const Spread game = SpreadOf(perGame);
+    char games[128];
+    std::snprintf(games, sizeof games, "%.0f games/s; %s for %d games; peak %s",
+                  game.empty ? 0.0 : 1000 / game.median,
+                  Show(SpreadOf(headlessTotal), "ms", 1).c_str(), GamesPerHeadlessRun,
+                  Show(SpreadOf(headlessPeak), "MiB", 1).c_str());
+    Row("6. headless scripted game (start-up taken off)", "—",
+        Show(game, "ms", 3) + " a game; " + games, "—", "no slower than 0.55 ms a game",
+        !game.empty && game.median <= 0.55);
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A private X server (Xvfb) on a display number it picks itself, for the window test and
+// the benchmark.
+#include <string>
+
+#include "xclient/child_process.h"
+
+struct XServer {
+    ChildProcess process;
+    std::string display; // ":N", empty when no server could be started
+    std::string failure; // why, when it could not
+};
+
+// Starts Xvfb with one 1280 x 1024 screen of 24-bit colour and waits until it accepts
+// connections (at most 10 s).
+XServer StartXServer();
+void StopXServer(XServer& server);
