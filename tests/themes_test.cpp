@@ -7,8 +7,7 @@
 #include <filesystem>
 
 #include "game/themes.h"
-#include "platform/files.h"
-#include "tests/scripted_run.h"
+#include "tests/data_folder_fixture.h"
 
 namespace {
 
@@ -23,15 +22,7 @@ void PrintTo(const ThemeCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ThemeTitleTest : public testing::TestWithParam<ThemeCase> {
-  protected:
-    void SetUp() override {
-        folder = MakeTempFolder();
-        SetDataDirectory(folder);
-    }
-    void TearDown() override { RemoveFolder(folder); }
-    std::string folder;
-};
+class ThemeTitleTest : public DataFolderTest, public testing::WithParamInterface<ThemeCase> {};
 
 TEST_P(ThemeTitleTest, NamesTheListsTheme) {
     const ThemeCase& c = GetParam();
