@@ -57,15 +57,19 @@ TEST_F(GameRunTest, AOneLineListEndsTheMainLoop) {
     EXPECT_EQ(CountCue(AfterTitle(run.tones), ClickTones), 3);
 }
 
-TEST_F(GameRunTest, ClosingTheWindowEndsAtOnceWithExitZero) {
+TEST_F(GameRunTest, ClosingTheWindowOrCtrlQEndsAtOnceWithExitZero) {
     WriteGameData(folder, {"CHAT", "CHAT"});
-    // Closed during the title jingle, while a tone sounds: the speaker is silenced.
-    const RunResult run = RunGame(folder, "wait 50\nclose\n");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.tones.size(), 2u);
-    EXPECT_EQ(run.tones[0].hz, 950u);
-    EXPECT_EQ(run.tones[1].ms, 50u);
-    EXPECT_EQ(run.tones[1].hz, 0u);
+    // During the title jingle, while a tone sounds: the speaker is silenced. F11 has no
+    // window to fill in a headless run and changes nothing.
+    for (const char* script :
+         {"wait 50\nclose\n", "key F11\nwait 50\nkey ctrl+q\nwait 100\nclose\n"}) {
+        const RunResult run = RunGame(folder, script);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.tones.size(), 2u) << script;
+        EXPECT_EQ(run.tones[0].hz, 950u);
+        EXPECT_EQ(run.tones[1].ms, 50u);
+        EXPECT_EQ(run.tones[1].hz, 0u);
+    }
 }
 
 TEST_F(GameRunTest, KeysPressTheirButtonsAsClicksDo) {
@@ -80,16 +84,6 @@ TEST_F(GameRunTest, KeysPressTheirButtonsAsClicksDo) {
     EXPECT_EQ(CountCue(run.tones, WinTones), 1);
     EXPECT_EQ(CountCue(run.tones, LossTones), 1);
     EXPECT_EQ(CountCue(AfterTitle(run.tones), ClickTones), 4);
-}
-
-TEST_F(GameRunTest, CtrlQEndsAtOnceAsClosingTheWindowDoes) {
-    WriteGameData(folder, {"CHAT", "CHAT"});
-    // F11 has no window to fill in a headless run and changes nothing.
-    const RunResult run = RunGame(folder, "key F11\nwait 50\nkey ctrl+q\nwait 100\nclose\n");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.tones.size(), 2u);
-    EXPECT_EQ(run.tones[1].ms, 50u);
-    EXPECT_EQ(run.tones[1].hz, 0u);
 }
 
 TEST_F(GameRunTest, AScriptThatRunsOutEndsTheGameAsIfClosed) {
