@@ -17,6 +17,21 @@ namespace {
 
 std::uint8_t Screen[ScreenWidth * ScreenHeight];
 bool ScreenChanged = true;
+// The columns of each row changed since the screen was last shown, so that a present
+// carries only those.
+ChangedColumns RowChanges[ScreenHeight];
+
+void MarkChanged(int x, int y) {
+    ChangedColumns& row = RowChanges[y];
+    row.left = std::min(row.left, static_cast<std::int16_t>(x));
+    row.right = std::max(row.right, static_cast<std::int16_t>(x));
+    ScreenChanged = true;
+}
+
+void MarkAllChanged() {
+    std::fill(std::begin(RowChanges), std::end(RowChanges), ChangedColumns{0, ScreenWidth - 1});
+    ScreenChanged = true;
+}
 
 struct ViewPort {
     int x1 = 0, y1 = 0, x2 = ScreenWidth - 1, y2 = ScreenHeight - 1;
@@ -43,7 +58,7 @@ void PlotScreen(int x, int y, int colour) {
     const auto value = static_cast<std::uint8_t>(colour & 15);
     if (pixel != value) {
         pixel = value;
-        ScreenChanged = true;
+        MarkChanged(x, y);
     }
 }
 
@@ -57,7 +72,7 @@ void FillScreenRect(int x1, int y1, int x2, int y2, int colour) {
             std::uint8_t& pixel = Screen[y * ScreenWidth + x];
             if (pixel != colour) {
                 pixel = static_cast<std::uint8_t>(colour);
-                ScreenChanged = true;
+                MarkChanged(x, y);
             }
         }
     }
@@ -83,7 +98,7 @@ void InitGraph() {
     TextFont = DefaultFont;
     TextSize = 1;
     std::fill(std::begin(Screen), std::end(Screen), 0);
-    ScreenChanged = true;
+    MarkAllChanged();
 }
 
 void CloseGraph() {
@@ -197,6 +212,10 @@ const std::uint8_t* ScreenPixels() {
 bool ScreenChangedSinceShown() {
     return ScreenChanged;
 }
+ChangedColumns ChangedColumnsOfRow(int y) {
+    return RowChanges[y];
+}
 void MarkScreenShown() {
+    std::fill(std::begin(RowChanges), std::end(RowChanges), ChangedColumns{});
     ScreenChanged = false;
 }

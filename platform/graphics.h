@@ -59,4 +59,10 @@ int GetY();
 const std::uint8_t* ScreenPixels();
 // True when a pixel changed since the last call of MarkScreenShown.
 bool ScreenChangedSinceShown();
+// The leftmost and rightmost pixel of a row changed since then; left > right when none.
+struct ChangedColumns {
+    std::int16_t left = ScreenWidth;
+    std::int16_t right = -1;
+};
+ChangedColumns ChangedColumnsOfRow(int y);
 void MarkScreenShown();

@@ -59,8 +59,11 @@ std::uint64_t ProgramTimeMs() {
 }
 
 void WaitMicroseconds(std::uint32_t microseconds) {
+    // The wait counts from its call, before the present: a tone started just before it
+    // (the first of a cue, over a screen drawn for it) is not lengthened by the present.
+    const std::uint64_t untilUs = ProgramTimeUs() + microseconds;
     TheDevices().presentIfChanged();
-    WaitUntilUs(ProgramTimeUs() + microseconds);
+    WaitUntilUs(untilUs);
 }
 
 void GetLeftPressInfo(std::uint16_t& count, std::uint16_t& x, std::uint16_t& y) {

@@ -71,12 +71,21 @@ RunResult RunGame(const std::string& folder, const std::string& script,
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = ReadAll(folder + "/out.txt");
     result.err = ReadAll(folder + "/err.txt");
-    std::istringstream log(ReadAll(folder + "/tones.log"));
+    result.tones = ReadToneLog(folder + "/tones.log");
+    return result;
+}
+
+std::vector<ToneChange> ReadToneLog(const std::string& path) {
+    std::string text = ReadAll(path);
+    // A line still being written has no line end yet.
+    text.erase(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+    std::istringstream log(text);
+    std::vector<ToneChange> tones;
     ToneChange change{};
     while (log >> change.ms >> change.hz) {
-        result.tones.push_back(change);
+        tones.push_back(change);
     }
-    return result;
+    return tones;
 }
 
 std::vector<unsigned> Frequencies(const std::vector<ToneChange>& tones) {
@@ -87,12 +96,17 @@ std::vector<unsigned> Frequencies(const std::vector<ToneChange>& tones) {
     return hz;
 }
 
-int CountCue(const std::vector<ToneChange>& tones, const std::vector<ToneChange>& cue) {
+int CountCue(const std::vector<ToneChange>& tones, const std::vector<ToneChange>& cue,
+             std::uint64_t toleranceMs) {
     int count = 0;
     for (std::size_t i = 0; i + cue.size() <= tones.size(); ++i) {
         bool same = true;
         for (std::size_t k = 0; k < cue.size() && same; ++k) {
-            same = tones[i + k].hz == cue[k].hz && tones[i + k].ms - tones[i].ms == cue[k].ms;
+            // Each step's length from the one before it.
+            const std::uint64_t step = k == 0 ? 0 : tones[i + k].ms - tones[i + k - 1].ms;
+            const std::uint64_t wanted = k == 0 ? 0 : cue[k].ms - cue[k - 1].ms;
+            same = tones[i + k].hz == cue[k].hz && step + toleranceMs >= wanted &&
+                   step <= wanted + toleranceMs;
         }
         count += same;
     }

@@ -29,10 +29,14 @@ void WriteGameData(const std::string& folder, const std::vector<std::string>& wo
 RunResult RunGame(const std::string& folder, const std::string& script,
                   const std::string& extraArguments = "--seed 7");
 
+// The "T F" lines of a tone log; a line being written is left out.
+std::vector<ToneChange> ReadToneLog(const std::string& path);
 // The frequencies of the tone changes, in order, without their times.
 std::vector<unsigned> Frequencies(const std::vector<ToneChange>& tones);
 // How many times the cue's changes, at their times from its start, occur in the log.
-int CountCue(const std::vector<ToneChange>& tones, const std::vector<ToneChange>& cue);
+// On the real clock each step may be up to toleranceMs longer or shorter than its table.
+int CountCue(const std::vector<ToneChange>& tones, const std::vector<ToneChange>& cue,
+             std::uint64_t toleranceMs = 0);
 // The log without the title jingle that opens every run.
 std::vector<ToneChange> AfterTitle(const std::vector<ToneChange>& tones);
 

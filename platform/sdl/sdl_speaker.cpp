@@ -2,10 +2,14 @@
 // program's clock at the moment it was made and is placed at that moment in the sample
 // stream (plus a fixed latency), so every tone and every silence lasts exactly what its cue
 // says; applying changes whenever the audio callback next ran would shorten or swallow the
-// short gaps.
+// short gaps. A sound card's clock is never quite the system's (SDL's disk driver runs 5 %
+// fast): the stream's position is a straight line fitted through the last callbacks, stream
+// sample against clock, so its rate is the rate at which the samples are really taken.
 #include <SDL.h>
 
-#include <atomic>
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <deque>
 #include <iostream>
 #include <mutex>
@@ -17,7 +21,7 @@ namespace {
 constexpr int SampleRate = 48000;
 constexpr int BufferSamples = 512;
 // Two buffer periods: a change always reaches the callback before its place in the stream.
-constexpr std::int64_t LatencySamples = 2 * BufferSamples;
+constexpr double LatencySamples = 2 * BufferSamples;
 constexpr std::int16_t Amplitude = 6000;
 
 struct ToneChange {
@@ -25,38 +29,78 @@ struct ToneChange {
     unsigned hz;
 };
 
+// A callback's moment on the clock and the first stream sample it filled.
+struct Callback {
+    double us;
+    double sample;
+};
+// About 2.7 s of callbacks: enough to average out their jitter, short enough to follow a
+// clock that wanders.
+constexpr std::size_t FittedCallbacks = 256;
+
 SDL_AudioDeviceID Device = 0;
-std::mutex QueueLock;
+
+// Shared by the game thread and the audio thread, under the lock.
+std::mutex Lock;
 std::deque<ToneChange> Queue;
-// Stream sample minus clock time in samples, smoothed over callbacks; written by the audio
-// thread, read by the game thread.
-std::atomic<std::int64_t> StreamOffset{0};
-std::atomic<bool> OffsetKnown{false};
+std::array<Callback, FittedCallbacks> Callbacks;
+std::size_t CallbackCount = 0;
+std::uint64_t DeviceOpenedAtUs = 0;
+
+// Owned by the game thread.
+std::int64_t LastPlacedSample = 0;
 
 // Owned by the audio thread.
 std::deque<ToneChange> Scheduled;
 std::int64_t StreamSample = 0;
 std::uint32_t Phase = 0;
 std::uint32_t PhaseStep = 0;
-double SmoothedOffset = 0;
 
-std::int64_t DeviceOpenedAt = 0;
-
-std::int64_t SamplesAt(std::uint64_t us) {
-    return static_cast<std::int64_t>(us) * SampleRate / 1000000;
+// The stream sample that is taken at the clock's atUs, by the fitted line; before there
+// are callbacks enough for a slope, the nominal rate from the last one (or the opening).
+double StreamSampleAt(std::uint64_t atUs) {
+    const std::size_t count = std::min(CallbackCount, FittedCallbacks);
+    constexpr double NominalPerUs = SampleRate / 1e6;
+    if (count < 3) {
+        if (count == 0) {
+            return (static_cast<double>(atUs) - static_cast<double>(DeviceOpenedAtUs)) *
+                   NominalPerUs;
+        }
+        const Callback& last = Callbacks[(CallbackCount - 1) % FittedCallbacks];
+        return last.sample + (static_cast<double>(atUs) - last.us) * NominalPerUs;
+    }
+    double meanUs = 0, meanSample = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        meanUs += Callbacks[i].us;
+        meanSample += Callbacks[i].sample;
+    }
+    meanUs /= static_cast<double>(count);
+    meanSample /= static_cast<double>(count);
+    double covariance = 0, variance = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        covariance += (Callbacks[i].us - meanUs) * (Callbacks[i].sample - meanSample);
+        variance += (Callbacks[i].us - meanUs) * (Callbacks[i].us - meanUs);
+    }
+    const double perUs = variance > 0 ? covariance / variance : NominalPerUs;
+    return meanSample + (static_cast<double>(atUs) - meanUs) * perUs;
 }
 
 void FillAudio(void*, Uint8* stream, int length) {
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     const int count = length / static_cast<int>(sizeof(std::int16_t));
-    const double measured = static_cast<double>(StreamSample - SamplesAt(SdlNowUs()));
-    SmoothedOffset = OffsetKnown ? SmoothedOffset + (measured - SmoothedOffset) / 32 : measured;
-    StreamOffset = static_cast<std::int64_t>(SmoothedOffset);
-    OffsetKnown = true;
     {
-        std::lock_guard<std::mutex> hold(QueueLock);
+        std::lock_guard<std::mutex> hold(Lock);
+        Callbacks[CallbackCount % FittedCallbacks] = {static_cast<double>(SdlNowUs()),
+                                                      static_cast<double>(StreamSample)};
+        ++CallbackCount;
         Scheduled.insert(Scheduled.end(), Queue.begin(), Queue.end());
         Queue.clear();
+    }
+    if (PhaseStep == 0 && (Scheduled.empty() || Scheduled.front().sample >= StreamSample + count)) {
+        // Silent, and nothing changes in this buffer.
+        std::memset(stream, 0, static_cast<std::size_t>(length));
+        StreamSample += count;
+        return;
     }
     for (int i = 0; i < count; ++i) {
         while (!Scheduled.empty() && Scheduled.front().sample <= StreamSample + i) {
@@ -81,6 +125,11 @@ void OpenSdlSpeaker() {
         std::cerr << "levorne: no sound: " << SDL_GetError() << '\n';
         return;
     }
+    // A stream of its own: it starts at sample 0, silent.
+    Scheduled.clear();
+    Queue.clear();
+    StreamSample = 0;
+    Phase = PhaseStep = 0;
     SDL_AudioSpec wanted{};
     wanted.freq = SampleRate;
     wanted.format = AUDIO_S16SYS;
@@ -94,7 +143,12 @@ void OpenSdlSpeaker() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    DeviceOpenedAt = SamplesAt(SdlNowUs());
+    {
+        std::lock_guard<std::mutex> hold(Lock);
+        DeviceOpenedAtUs = SdlNowUs();
+        CallbackCount = 0;
+        LastPlacedSample = 0;
+    }
     SDL_PauseAudioDevice(Device, 0);
 }
 
@@ -102,11 +156,12 @@ void SetSdlTone(unsigned hz, std::uint64_t atUs) {
     if (Device == 0) {
         return;
     }
-    // Before the first callback the stream is taken to start when the device opened.
-    const std::int64_t offset = OffsetKnown ? StreamOffset.load() : -DeviceOpenedAt;
-    const ToneChange change{SamplesAt(atUs) + offset + LatencySamples, hz};
-    std::lock_guard<std::mutex> hold(QueueLock);
-    Queue.push_back(change);
+    std::lock_guard<std::mutex> hold(Lock);
+    // Changes keep their order even where the fitted line has just moved back a little.
+    const auto sample = std::max(
+        LastPlacedSample, static_cast<std::int64_t>(StreamSampleAt(atUs) + LatencySamples + 0.5));
+    LastPlacedSample = sample;
+    Queue.push_back(ToneChange{sample, hz});
 }
 
 void CloseSdlSpeaker() {

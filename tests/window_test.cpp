@@ -1,0 +1,261 @@
+// The real program in a real window, driven from outside as a player drives it: a private
+// X server, clicks through the XTest extension, the window read back from the server, and
+// the window manager's close message. At scale 1 and at scale 2.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/scripted_run.h"
+#include "xclient/child_process.h"
+#include "xclient/x_server.h"
+#include "xclient/x_window.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t Black = 0x000000;
+constexpr std::uint32_t Red = 0xAA0000;
+constexpr std::uint32_t DarkGrey = 0x555555;
+constexpr std::uint32_t LightGrey = 0xAAAAAA;
+constexpr std::uint32_t White = 0xFFFFFF;
+
+// A screen pixel of the playing screen, and why it has its colour.
+struct BoardPixel {
+    int x, y;
+    std::uint32_t colour;
+    const char* why;
+};
+
+// Buttons are 31 x 31 from their corner (x, y): three white lines along the top and the
+// left, three dark grey along the bottom and the right, each one pixel further in, and a
+// light grey diagonal in the top left and bottom right corners.
+const BoardPixel BoardPixels[] = {
+    {250, 240, LightGrey, "A's top left diagonal"},
+    {251, 241, LightGrey, "A's top left diagonal"},
+    {252, 242, LightGrey, "A's top left diagonal"},
+    {251, 240, White, "A's top edge"},
+    {250, 241, White, "A's left edge"},
+    {253, 243, LightGrey, "A's face"},
+    {278, 241, White, "A's top edge ends where its right edge begins"},
+    {279, 241, DarkGrey, "A's right edge, mitred"},
+    {278, 242, DarkGrey, "A's innermost right edge"},
+    {251, 269, DarkGrey, "A's bottom edge, mitred"},
+    {250, 269, White, "A's left edge reaches the bottom"},
+    {278, 268, LightGrey, "A's bottom right diagonal"},
+    {279, 269, LightGrey, "A's bottom right diagonal"},
+    {277, 268, DarkGrey, "A's innermost bottom edge"},
+    {280, 250, White, "the line between A and B is B's left edge"},
+    {260, 270, White, "the line between A and G is G's top edge"},
+    {430, 250, DarkGrey, "the board's right edge is F's"},
+    {260, 390, DarkGrey, "the board's bottom edge is Y's"},
+    {265, 360, White, "the bottom row owns the line above it"},
+    {340, 375, DarkGrey, "the end button's right edge"},
+    {341, 375, Black, "nothing right of the end button"},
+    // The label A in the medium run-length face, red, from (260, 245).
+    {262, 245, Red, "A's label, top"},
+    {260, 245, LightGrey, "A's label, rounded corner"},
+    {264, 247, LightGrey, "A's label, the hole"},
+    {260, 251, Red, "A's label, the crossbar"},
+    {269, 264, Red, "A's label, the right foot"},
+    {270, 250, LightGrey, "right of A's label"},
+    {261, 265, LightGrey, "below A's label"},
+    // "Fin" in the small shaded face, black, from (314, 366).
+    {314, 366, Black, "F of Fin, top left"},
+    {322, 367, LightGrey, "right of F's bar"},
+    {324, 366, Black, "the dot of the i"},
+    {324, 368, LightGrey, "between the dot and the stem"},
+    {336, 374, Black, "n of Fin, right stem"},
+    {337, 374, LightGrey, "right of Fin"},
+};
+
+// The gallows' post: the figure area's first change after a wrong pick.
+constexpr int PostX = 15, PostY = 300;
+// Where the used letters are drawn, in red.
+constexpr int UsedLettersX = 250, UsedLettersY = 432;
+
+class WindowTest : public testing::TestWithParam<int> {
+  protected:
+    static void SetUpTestSuite() {
+        Server = StartXServer();
+        if (!Server.display.empty()) {
+            Connection = OpenXDisplay(Server.display);
+        }
+    }
+    static void TearDownTestSuite() {
+        if (Connection != nullptr) {
+            XCloseDisplay(Connection);
+            Connection = nullptr;
+        }
+        StopXServer(Server);
+    }
+
+    void SetUp() override {
+        if (Connection == nullptr) {
+            GTEST_SKIP() << "no X server could be started for the window test: "
+                         << (Server.failure.empty() ? "cannot connect" : Server.failure);
+        }
+        ASSERT_TRUE(HasXTest(Connection)) << "the X server has no XTest extension";
+        folder = MakeTempFolder();
+        WriteGameData(folder, {"CHAT", "CHAT"});
+    }
+    void TearDown() override {
+        StopChild(game);
+        if (!folder.empty()) {
+            RemoveFolder(folder);
+        }
+    }
+
+    int Scale() const { return GetParam(); }
+
+    // The game on the test's data, its window found and its playing screen shown.
+    void StartGame() {
+        game = StartChild(
+            {LEVORNE_BINARY, "--data", folder, "--seed", "7", "--scale", std::to_string(Scale()),
+             "--tone-log", folder + "/tones.log"},
+            {"DISPLAY=" + Server.display, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"},
+            folder + "/output.txt");
+        ASSERT_GT(game.pid, 0) << "cannot start " << LEVORNE_BINARY;
+        window = FindProcessWindow(Connection, game.pid, 10s);
+        ASSERT_NE(window, 0u) << "no window within 10 s";
+    }
+
+    // The screen pixel's colour, when every window pixel it covers shows it.
+    std::optional<std::uint32_t> ScreenPixel(const WindowImage& image, int x, int y) const {
+        const int scale = Scale();
+        if (image.width != 640 * scale || image.height != 480 * scale) {
+            return std::nullopt;
+        }
+        const std::uint32_t colour = image.At(x * scale, y * scale);
+        for (int dy = 0; dy < scale; ++dy) {
+            for (int dx = 0; dx < scale; ++dx) {
+                if (image.At(x * scale + dx, y * scale + dy) != colour) {
+                    return std::nullopt;
+                }
+            }
+        }
+        return colour;
+    }
+
+    WindowImage WaitForPixel(int x, int y, std::uint32_t colour) {
+        return WaitForImage(
+            Connection, window,
+            [&](const WindowImage& image) { return ScreenPixel(image, x, y) == colour; }, 10s);
+    }
+
+    void Click(char letter) {
+        const auto [x, y] = CellCentre(letter);
+        ClickAt(Connection, window, x * Scale() + Scale() / 2, y * Scale() + Scale() / 2);
+    }
+
+    // The tone log once it holds at least count changes, or as it is at the deadline.
+    std::vector<ToneChange> WaitForTones(std::size_t count,
+                                         std::chrono::milliseconds deadline = 10s) const {
+        const auto until = std::chrono::steady_clock::now() + deadline;
+        for (;;) {
+            std::vector<ToneChange> tones = ReadToneLog(folder + "/tones.log");
+            if (tones.size() >= count || std::chrono::steady_clock::now() >= until) {
+                return tones;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    static XServer Server;
+    static Display* Connection;
+    std::string folder;
+    ChildProcess game;
+    Window window = 0;
+};
+
+XServer WindowTest::Server;
+Display* WindowTest::Connection = nullptr;
+
+TEST_P(WindowTest, TheBoardIsDrawnAtItsPixels) {
+    StartGame();
+    // The playing screen is shown whole, once it is drawn.
+    const WindowImage board = WaitForPixel(250, 240, LightGrey);
+    ASSERT_EQ(board.width, 640 * Scale());
+    ASSERT_EQ(board.height, 480 * Scale());
+    for (const BoardPixel& pixel : BoardPixels) {
+        const auto shown = ScreenPixel(board, pixel.x, pixel.y);
+        ASSERT_TRUE(shown.has_value()) << pixel.why << ": not one colour across its window pixels";
+        EXPECT_EQ(*shown, pixel.colour)
+            << pixel.why << " at (" << pixel.x << ", " << pixel.y << ")";
+    }
+}
+
+TEST_P(WindowTest, PicksAreBeepedClickedDuringTheBeepRefusedWhenUsedAndFinEndsTheGame) {
+    StartGame();
+    // The playing screen follows the title jingle: its last change is the seventh.
+    WaitForTones(TitleTones.size());
+    WaitForPixel(250, 240, LightGrey);
+    const std::size_t title = TitleTones.size();
+
+    Click('H');
+    std::vector<ToneChange> tones = WaitForTones(title + 2);
+    ASSERT_EQ(tones.size(), title + 2) << "the pick of H was not beeped";
+    EXPECT_EQ(tones[title].hz, 300u);
+    EXPECT_EQ(tones[title + 1].hz, 0u);
+    EXPECT_NEAR(static_cast<double>(tones[title + 1].ms - tones[title].ms), 300, 1);
+    WaitForPixel(UsedLettersX + 1, UsedLettersY + 1, Red);
+
+    // H again: refused, no beep within twice a beep's length.
+    Click('H');
+    tones = WaitForTones(title + 3, 600ms);
+    EXPECT_EQ(tones.size(), title + 2) << "a used letter was beeped";
+
+    // A, then Z while A's beep sounds: Z's beep follows A's at once.
+    Click('A');
+    tones = WaitForTones(title + 3);
+    ASSERT_EQ(tones.size(), title + 3);
+    Click('Z');
+    tones = WaitForTones(title + 6);
+    ASSERT_EQ(tones.size(), title + 6) << "the click made during the beep was lost";
+    EXPECT_EQ(tones[title + 4].hz, 300u);
+    EXPECT_LE(tones[title + 4].ms - tones[title + 3].ms, 50u)
+        << "Z's beep did not follow A's at once";
+    // Z is not in CHAT: the gallows go up.
+    const WindowImage gallows = WaitForPixel(PostX, PostY, DarkGrey);
+    EXPECT_EQ(ScreenPixel(gallows, PostX, PostY), DarkGrey);
+
+    // "Fin": beeped, the loss jingle, and the program ends.
+    Click('\x1b');
+    const auto ended = WaitForChild(game, 10s);
+    ASSERT_TRUE(ended.has_value()) << "Fin did not end the program";
+    EXPECT_EQ(*ended, 0);
+    tones = ReadToneLog(folder + "/tones.log");
+    const std::vector<ToneChange> afterZ(tones.begin() + static_cast<long>(title) + 6, tones.end());
+    // Stamped in whole milliseconds on the real clock: each step within 1 ms of its length.
+    EXPECT_EQ(CountCue(afterZ, ClickTones, 1), 1);
+    EXPECT_EQ(CountCue(afterZ, LossTones, 1), 1);
+}
+
+TEST_P(WindowTest, TheCloseButtonEndsTheProgramAtOnceDuringAJingle) {
+    StartGame();
+    // The title jingle's second tone has begun: the jingle is playing.
+    ASSERT_GE(WaitForTones(2).size(), 2u);
+    const auto sent = std::chrono::steady_clock::now();
+    SendDeleteMessage(Connection, window);
+    const auto ended = WaitForChild(game, 5s);
+    const auto took = std::chrono::steady_clock::now() - sent;
+    ASSERT_TRUE(ended.has_value()) << "the close button did not end the program";
+    EXPECT_EQ(*ended, 0);
+    EXPECT_LE(took, 100ms) << std::chrono::duration<double, std::milli>(took).count() << " ms";
+    const std::vector<ToneChange> tones = ReadToneLog(folder + "/tones.log");
+    ASSERT_FALSE(tones.empty());
+    EXPECT_EQ(tones.back().hz, 0u) << "a tone was left sounding";
+    EXPECT_LT(tones.size(), TitleTones.size()) << "the jingle had ended before the close";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WindowTest, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Scale" + std::to_string(info.param);
+                         });
+
+} // namespace
