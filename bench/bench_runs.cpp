@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -199,6 +201,32 @@ double ConsumedRate(const std::vector<Growth>& growth) {
 
 } // namespace
 
+// The tone log's step lengths (repeated silences run together) against the stream's.
+// Only the steps whose length a cue fixes: a new cue's first change is placed afresh.
+double WorstAgainstLog(const std::string& path, const std::vector<double>& measuredMs,
+                       const std::vector<ExpectedStep>& expected) {
+    std::ifstream log(path);
+    std::vector<std::pair<double, unsigned>> changes;
+    double ms = 0;
+    unsigned hz = 0;
+    while (log >> ms >> hz) {
+        if (changes.empty() || changes.back().second != hz) {
+            changes.emplace_back(ms, hz);
+        }
+    }
+    if (changes.size() != measuredMs.size() + 1) {
+        return -1;
+    }
+    double worst = 0;
+    for (std::size_t i = 0; i < measuredMs.size() && i < expected.size(); ++i) {
+        if (expected[i].ms >= 0) {
+            worst =
+                std::max(worst, std::abs(changes[i + 1].first - changes[i].first - measuredMs[i]));
+        }
+    }
+    return worst;
+}
+
 StreamRun RunStream(const BenchSetup& setup, int delayMs) {
     StreamRun run;
     const std::string stream = setup.folder + "/stream.raw";
@@ -244,6 +272,8 @@ StreamRun RunStream(const BenchSetup& setup, int delayMs) {
     }
     run.consumedRate = ConsumedRate(growth);
     run.check = CheckStream(samples, 48000, run.consumedRate, StreamRunSteps());
+    run.worstAgainstLogMs =
+        WorstAgainstLog(setup.folder + "/tones.txt", run.check.measuredMs, StreamRunSteps());
     run.ok = run.check.matched;
     run.failure = run.check.failure;
     return run;

@@ -30,6 +30,10 @@ struct StreamRun {
     std::string failure;
     double consumedRate = 0; // samples per second the driver really took
     StreamCheck check;
+    // The largest difference between a step in the stream and the same step in the tone
+    // log (whole milliseconds): where the stream follows the log, a step that is off its
+    // table was off on the game's own clock (a wait that overslept).
+    double worstAgainstLogMs = -1;
 };
 
 struct HeadlessRun {

@@ -109,7 +109,7 @@ void NoHigherRow(const std::string& figure, const PairedRuns& runs,
 }
 
 void StreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
-    std::vector<double> errors, rates;
+    std::vector<double> errors, rates, againstLog;
     int failed = 0;
     std::string worst, failure;
     double worstError = -1;
@@ -123,6 +123,9 @@ void StreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
             continue;
         }
         errors.push_back(run.check.worstErrorMs);
+        if (run.worstAgainstLogMs >= 0) {
+            againstLog.push_back(run.worstAgainstLogMs);
+        }
         if (run.check.worstErrorMs > worstError) {
             worstError = run.check.worstErrorMs;
             worst = run.check.worstStep;
@@ -139,6 +142,7 @@ void StreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
     if (!worst.empty()) {
         game += "; worst: " + worst;
     }
+    game += "; against the tone log (whole ms) " + Show(SpreadOf(againstLog), "ms", 2);
     Row(figure + pacing, "—", game, "—", "within 1 ms, none lost or merged",
         failed == 0 && !errors.empty() && worstError < 1.0);
 }
@@ -147,10 +151,12 @@ void StreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: levorne_bench GAME FLOOR [RUNS]\n");
+        std::fprintf(stderr, "usage: levorne_bench GAME FLOOR [RUNS [sound]]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    // "sound": only the speaker's figure, while working on it.
+    const bool onlySound = argc > 4 && std::string(argv[4]) == "sound";
     BenchSetup setup;
     setup.game = std::filesystem::absolute(argv[1]).string();
     setup.floor = std::filesystem::absolute(argv[2]).string();
@@ -180,6 +186,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "run %d of %d\n", run + 1, runs);
         // Interleaved, and each pair in turn order, so neither always runs on a warm cache.
         for (const bool gameFirst : {run % 2 == 1}) {
+            if (onlySound) {
+                break;
+            }
             for (const bool game : {gameFirst, !gameFirst}) {
                 auto& target1 = game ? scale1.game : scale1.floor;
                 auto& target2 = game ? scale2.game : scale2.floor;
@@ -195,7 +204,9 @@ int main(int argc, char** argv) {
         }
         fastStream.push_back(RunStream(setup, 0));
         slowStream.push_back(RunStream(setup, 11));
-        headless.push_back(RunHeadless(setup));
+        if (!onlySound) {
+            headless.push_back(RunHeadless(setup));
+        }
     }
     XCloseDisplay(setup.x);
     StopXServer(server);

@@ -93,14 +93,23 @@ std::vector<double> PitchChanges(const std::vector<std::int16_t>& samples, const
     return changes;
 }
 
+// From the first to the last sign change inside the stretch: whole half periods only.
 double PitchOf(const std::vector<std::int16_t>& samples, double begin, double end,
                double streamRate) {
     int changes = 0;
-    for (auto i = static_cast<std::size_t>(std::ceil(begin)) + 1; i < static_cast<std::size_t>(end);
-         ++i) {
-        changes += (samples[i] > 0) != (samples[i - 1] > 0) ? 1 : 0;
+    std::size_t first = 0, last = 0;
+    for (auto i = static_cast<std::size_t>(std::ceil(begin)) + 1;
+         i < static_cast<std::size_t>(end); ++i) {
+        if ((samples[i] > 0) != (samples[i - 1] > 0)) {
+            first = changes == 0 ? i : first;
+            last = i;
+            ++changes;
+        }
     }
-    return changes / 2.0 / ((end - begin) / streamRate);
+    if (changes < 2) {
+        return 0;
+    }
+    return (changes - 1) / 2.0 / (static_cast<double>(last - first) / streamRate);
 }
 
 } // namespace
@@ -161,17 +170,25 @@ StreamCheck CheckStream(const std::vector<std::int16_t>& samples, double streamR
         for (std::size_t t = 0; t < groups[g].size(); ++t) {
             const ExpectedStep& step = groups[g][t];
             noteError(bounds[t + 1] - bounds[t], step, std::to_string(step.hz) + " Hz tone");
+            check.measuredMs.push_back((bounds[t + 1] - bounds[t]) * msPerSample);
             const double pitch = PitchOf(samples, bounds[t], bounds[t + 1], streamRate);
-            check.worstPitchError = std::max(check.worstPitchError, std::abs(pitch / step.hz - 1));
+            if (std::abs(pitch / step.hz - 1) > check.worstPitchError) {
+                check.worstPitchError = std::abs(pitch / step.hz - 1);
+                std::ostringstream name;
+                name.precision(4);
+                name << "a tone of " << step.hz << " Hz sounded at " << pitch << " Hz";
+                check.worstPitch = name.str();
+            }
         }
         if (g + 1 < groups.size() && g < separators.size()) {
-            noteError(static_cast<double>(sounding[g + 1].begin - sounding[g].end), separators[g],
-                      "silence");
+            const auto silent = static_cast<double>(sounding[g + 1].begin - sounding[g].end);
+            noteError(silent, separators[g], "silence");
+            check.measuredMs.push_back(silent * msPerSample);
         }
     }
     check.matched = check.worstPitchError < 0.02;
     if (!check.matched) {
-        check.failure = "a tone off its pitch";
+        check.failure = check.worstPitch;
     }
     return check;
 }

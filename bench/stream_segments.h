@@ -18,6 +18,10 @@ struct StreamCheck {
     double worstErrorMs = 0;    // the largest length error of a fixed step, in wall time
     std::string worstStep;      // which step that was
     double worstPitchError = 0; // the largest relative pitch error of a tone
+    std::string worstPitch;     // which tone that was
+    // Every step's length in wall time, in the order of the expected steps; the last
+    // silence, which the stream's end cuts, is left out.
+    std::vector<double> measuredMs;
 };
 
 // samples: the stream at its nominal rate streamRate; consumedRate: the samples per

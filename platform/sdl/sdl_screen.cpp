@@ -95,6 +95,8 @@ void DrawRow(int y, int left, int right) {
     }
 }
 
+constexpr int BandSlack = 32;
+
 // Draws what changed, row by row, and sends each band of changed rows as one rectangle.
 void Present() {
     if (Window == nullptr || !FitToWindow()) {
@@ -120,6 +122,12 @@ void Present() {
             continue;
         }
         DrawRow(y, row.left, row.right);
+        // A row much wider or narrower than the band so far starts a band of its own, so
+        // that a post and a diagonal (the gallows) are not sent as the square around them.
+        if (bandTop >= 0 && (std::abs(row.left - bandLeft) > BandSlack ||
+                             std::abs(row.right - bandRight) > BandSlack)) {
+            closeBand(y - 1);
+        }
         if (bandTop < 0) {
             bandTop = y;
             bandLeft = row.left;

@@ -1,14 +1,16 @@
 // The PC speaker as a square wave through SDL audio. Each change comes stamped with the
 // program's clock at the moment it was made and is placed at that moment in the sample
-// stream (plus a fixed latency), so every tone and every silence lasts exactly what its cue
-// says; applying changes whenever the audio callback next ran would shorten or swallow the
-// short gaps. A sound card's clock is never quite the system's (SDL's disk driver runs 5 %
-// fast): the stream's position is a straight line fitted through the last callbacks, stream
-// sample against clock, so its rate is the rate at which the samples are really taken.
+// stream, so every tone and every silence lasts what its cue says; applying changes
+// whenever the audio callback next ran would shorten or swallow the short gaps.
+// A sound card's clock is never quite the system's (SDL's disk driver runs 5 % fast), so
+// clock time turns into samples at the rate the device really takes them: the slope of
+// all its callbacks, stream sample against clock. The changes of a cue follow each other
+// in samples, each placed from the one before it, so the jitter of the callbacks never
+// reaches a tone's length; the first change after a pause is placed from the latest
+// callback, two buffers ahead of it.
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <deque>
 #include <iostream>
@@ -19,9 +21,13 @@
 namespace {
 
 constexpr int SampleRate = 48000;
+constexpr double NominalPerUs = SampleRate / 1e6;
 constexpr int BufferSamples = 512;
-// Two buffer periods: a change always reaches the callback before its place in the stream.
+// Two buffer periods ahead of the latest callback: a change always reaches the callback
+// before its place in the stream.
 constexpr double LatencySamples = 2 * BufferSamples;
+// A change this close after the one before is placed from it.
+constexpr std::uint64_t FollowingUs = 2000000;
 constexpr std::int16_t Amplitude = 6000;
 
 struct ToneChange {
@@ -29,26 +35,26 @@ struct ToneChange {
     unsigned hz;
 };
 
-// A callback's moment on the clock and the first stream sample it filled.
-struct Callback {
-    double us;
-    double sample;
+// The callbacks so far, for a straight line through them: sums of clock (from the first
+// callback) and stream sample, and of their squares and products.
+struct CallbackLine {
+    double count = 0, sumUs = 0, sumSample = 0, sumUsUs = 0, sumUsSample = 0;
+    double firstUs = 0;
+    double latestUs = 0, latestSample = 0;
 };
-// About 2.7 s of callbacks: enough to average out their jitter, short enough to follow a
-// clock that wanders.
-constexpr std::size_t FittedCallbacks = 256;
 
 SDL_AudioDeviceID Device = 0;
 
 // Shared by the game thread and the audio thread, under the lock.
 std::mutex Lock;
 std::deque<ToneChange> Queue;
-std::array<Callback, FittedCallbacks> Callbacks;
-std::size_t CallbackCount = 0;
+CallbackLine Line;
 std::uint64_t DeviceOpenedAtUs = 0;
 
-// Owned by the game thread.
-std::int64_t LastPlacedSample = 0;
+// Owned by the game thread: the last change placed.
+bool Placed = false;
+std::uint64_t PlacedAtUs = 0;
+double PlacedSample = 0;
 
 // Owned by the audio thread.
 std::deque<ToneChange> Scheduled;
@@ -56,33 +62,38 @@ std::int64_t StreamSample = 0;
 std::uint32_t Phase = 0;
 std::uint32_t PhaseStep = 0;
 
-// The stream sample that is taken at the clock's atUs, by the fitted line; before there
-// are callbacks enough for a slope, the nominal rate from the last one (or the opening).
-double StreamSampleAt(std::uint64_t atUs) {
-    const std::size_t count = std::min(CallbackCount, FittedCallbacks);
-    constexpr double NominalPerUs = SampleRate / 1e6;
-    if (count < 3) {
-        if (count == 0) {
-            return (static_cast<double>(atUs) - static_cast<double>(DeviceOpenedAtUs)) *
-                   NominalPerUs;
+// Stream samples a microsecond of the clock, as the callbacks so far show it; the nominal
+// rate until they span a few buffers.
+double SamplesPerUs() {
+    if (Line.count < 3 || Line.latestUs - Line.firstUs < 20000) {
+        return NominalPerUs;
+    }
+    const double n = Line.count;
+    const double variance = n * Line.sumUsUs - Line.sumUs * Line.sumUs;
+    return variance > 0 ? (n * Line.sumUsSample - Line.sumUs * Line.sumSample) / variance
+                        : NominalPerUs;
+}
+
+// Where a change made at atUs goes in the stream.
+double PlaceChange(std::uint64_t atUs) {
+    const double perUs = SamplesPerUs();
+    const double ahead =
+        Line.count == 0
+            ? (static_cast<double>(atUs) - static_cast<double>(DeviceOpenedAtUs)) * NominalPerUs +
+                  LatencySamples
+            : Line.latestSample + (static_cast<double>(atUs) - Line.latestUs) * perUs +
+                  LatencySamples;
+    if (Placed && atUs - PlacedAtUs <= FollowingUs) {
+        const double following = PlacedSample + static_cast<double>(atUs - PlacedAtUs) * perUs;
+        // Unless the stream has caught up with the cue (a callback has already filled the
+        // place), or a stalled device has left the cue far ahead of it: after a stall the
+        // rest of the cue keeps its rhythm, a little later.
+        const double filled = Line.count == 0 ? 0 : Line.latestSample + BufferSamples;
+        if (following >= filled + 32 && following <= ahead + 8 * BufferSamples) {
+            return following;
         }
-        const Callback& last = Callbacks[(CallbackCount - 1) % FittedCallbacks];
-        return last.sample + (static_cast<double>(atUs) - last.us) * NominalPerUs;
     }
-    double meanUs = 0, meanSample = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        meanUs += Callbacks[i].us;
-        meanSample += Callbacks[i].sample;
-    }
-    meanUs /= static_cast<double>(count);
-    meanSample /= static_cast<double>(count);
-    double covariance = 0, variance = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        covariance += (Callbacks[i].us - meanUs) * (Callbacks[i].sample - meanSample);
-        variance += (Callbacks[i].us - meanUs) * (Callbacks[i].us - meanUs);
-    }
-    const double perUs = variance > 0 ? covariance / variance : NominalPerUs;
-    return meanSample + (static_cast<double>(atUs) - meanUs) * perUs;
+    return std::max(ahead, Placed ? PlacedSample : 0.0);
 }
 
 void FillAudio(void*, Uint8* stream, int length) {
@@ -90,9 +101,19 @@ void FillAudio(void*, Uint8* stream, int length) {
     const int count = length / static_cast<int>(sizeof(std::int16_t));
     {
         std::lock_guard<std::mutex> hold(Lock);
-        Callbacks[CallbackCount % FittedCallbacks] = {static_cast<double>(SdlNowUs()),
-                                                      static_cast<double>(StreamSample)};
-        ++CallbackCount;
+        const auto nowUs = static_cast<double>(SdlNowUs());
+        if (Line.count == 0) {
+            Line.firstUs = nowUs;
+        }
+        const double us = nowUs - Line.firstUs;
+        const auto sample = static_cast<double>(StreamSample);
+        Line.count += 1;
+        Line.sumUs += us;
+        Line.sumSample += sample;
+        Line.sumUsUs += us * us;
+        Line.sumUsSample += us * sample;
+        Line.latestUs = nowUs;
+        Line.latestSample = sample;
         Scheduled.insert(Scheduled.end(), Queue.begin(), Queue.end());
         Queue.clear();
     }
@@ -146,8 +167,8 @@ void OpenSdlSpeaker() {
     {
         std::lock_guard<std::mutex> hold(Lock);
         DeviceOpenedAtUs = SdlNowUs();
-        CallbackCount = 0;
-        LastPlacedSample = 0;
+        Line = CallbackLine{};
+        Placed = false;
     }
     SDL_PauseAudioDevice(Device, 0);
 }
@@ -157,11 +178,10 @@ void SetSdlTone(unsigned hz, std::uint64_t atUs) {
         return;
     }
     std::lock_guard<std::mutex> hold(Lock);
-    // Changes keep their order even where the fitted line has just moved back a little.
-    const auto sample = std::max(
-        LastPlacedSample, static_cast<std::int64_t>(StreamSampleAt(atUs) + LatencySamples + 0.5));
-    LastPlacedSample = sample;
-    Queue.push_back(ToneChange{sample, hz});
+    PlacedSample = PlaceChange(atUs);
+    PlacedAtUs = atUs;
+    Placed = true;
+    Queue.push_back(ToneChange{static_cast<std::int64_t>(PlacedSample + 0.5), hz});
 }
 
 void CloseSdlSpeaker() {
