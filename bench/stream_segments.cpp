@@ -98,8 +98,8 @@ double PitchOf(const std::vector<std::int16_t>& samples, double begin, double en
                double streamRate) {
     int changes = 0;
     std::size_t first = 0, last = 0;
-    for (auto i = static_cast<std::size_t>(std::ceil(begin)) + 1;
-         i < static_cast<std::size_t>(end); ++i) {
+    for (auto i = static_cast<std::size_t>(std::ceil(begin)) + 1; i < static_cast<std::size_t>(end);
+         ++i) {
         if ((samples[i] > 0) != (samples[i - 1] > 0)) {
             first = changes == 0 ? i : first;
             last = i;

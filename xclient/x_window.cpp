@@ -4,9 +4,17 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <thread>
 
+namespace {
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+} // namespace
+
 Display* OpenXDisplay(const std::string& name) {
+    XSetErrorHandler(IgnoreError);
     return XOpenDisplay(name.c_str());
 }
 
@@ -68,6 +76,20 @@ Window FindProcessWindow(Display* display, int pid, std::chrono::milliseconds de
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+bool WindowExists(Display* display, Window window) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+        return false;
+    }
+    const bool found = std::find(children, children + count, window) != children + count;
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
 }
 
 WindowImage ReadWindow(Display* display, Window window) {

@@ -17,12 +17,15 @@ struct WindowImage {
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// Nullptr when the display cannot be opened.
+// Nullptr when the display cannot be opened. Errors about windows that have gone are
+// ignored: a read of a closed window gives an empty image.
 Display* OpenXDisplay(const std::string& name);
 bool HasXTest(Display* display);
 // The mapped top-level window whose _NET_WM_PID is pid, looked for until the deadline;
 // 0 when there is none by then.
 Window FindProcessWindow(Display* display, int pid, std::chrono::milliseconds deadline);
+// False once the window has been destroyed.
+bool WindowExists(Display* display, Window window);
 WindowImage ReadWindow(Display* display, Window window);
 // Reads the window again and again until accept says yes or the deadline passes; returns
 // the last image read.

@@ -4,10 +4,6 @@
 
 #include <chrono>
 
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
-
 namespace {
 
 std::chrono::steady_clock::time_point StartTime = std::chrono::steady_clock::now();
@@ -42,11 +38,6 @@ std::uint64_t SdlNowUs() {
 
 void StartSdl() {
     StartTime = std::chrono::steady_clock::now();
-#ifdef __linux__
-    // The last part of every wait is a short sleep; the kernel's default slack of 50 us
-    // would add that much to each step of a cue and to a click's answer.
-    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-#endif
 }
 
 void EndSdl() {

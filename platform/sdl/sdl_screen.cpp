@@ -7,6 +7,10 @@
 
 #include <SDL.h>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -225,6 +229,12 @@ void OpenSdlScreen() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         CannotOpenScreen();
     }
+#ifdef __linux__
+    // The last part of every wait is a short sleep; the kernel's default slack of 50 us
+    // would add that much to each step of a cue and to a click's answer. Only this thread:
+    // the audio thread, started before, keeps its own.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     const int scale = Options().scale > 0 ? Options().scale : ScaleThatFits();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (Options().fullscreen) {
