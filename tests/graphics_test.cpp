@@ -2,6 +2,11 @@
 // and without clipping, nothing written off the screen, the bevel's edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "game/bevel.h"
 #include "platform/graphics.h"
 
@@ -110,5 +115,99 @@ TEST_F(GraphicsTest, TheBevelIsLitFromTheTopLeft) {
         EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << ", " << p.y;
     }
 }
+
+// The window sends only the columns of each row that changed since it was last shown, so
+// every drawing operation must report exactly the pixels it changed: a pixel changed but
+// left out stays stale on the screen.
+struct Drawing {
+    const char* name;
+    void (*draw)();
+};
+
+const Drawing Drawings[] = {
+    {"bar",
+     [] {
+         SetFillStyle(SolidFill, 3);
+         Bar(100, 50, 120, 52);
+     }},
+    {"thick line",
+     [] {
+         SetColor(9);
+         SetLineStyle(SolidLine, 1, ThickWidth);
+         Line(10, 60, 200, 95);
+     }},
+    {"pixels far apart on one row",
+     [] {
+         PutPixel(5, 70, 4);
+         PutPixel(600, 70, 4);
+     }},
+    {"text",
+     [] {
+         SetColor(14);
+         OutText("Fin");
+     }},
+    {"viewport cleared over a drawing",
+     [] {
+         SetViewPort(20, 20, 80, 40, true);
+         ClearViewPort();
+         SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+     }},
+    {"bar reaching off the screen",
+     [] {
+         SetFillStyle(SolidFill, 2);
+         Bar(630, 470, 700, 500);
+     }},
+    {"the same bar as is there",
+     [] {
+         SetFillStyle(SolidFill, 7);
+         Bar(30, 25, 50, 30);
+     }},
+};
+
+void PrintTo(const Drawing& drawing, std::ostream* out) {
+    *out << drawing.name;
+}
+
+class ChangedColumnsTest : public GraphicsTest, public testing::WithParamInterface<Drawing> {};
+
+TEST_P(ChangedColumnsTest, EachRowReportsExactlyTheColumnsThatChanged) {
+    SetFillStyle(SolidFill, 7);
+    Bar(25, 22, 60, 35);
+    MarkScreenShown();
+    const std::vector<std::uint8_t> before(ScreenPixels(),
+                                           ScreenPixels() + ScreenWidth * ScreenHeight);
+    GetParam().draw();
+    bool anyChanged = false;
+    for (int y = 0; y < ScreenHeight; ++y) {
+        int left = ScreenWidth, right = -1;
+        for (int x = 0; x < ScreenWidth; ++x) {
+            if (At(x, y) != before[y * ScreenWidth + x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        anyChanged = anyChanged || right >= 0;
+        const ChangedColumns reported = ChangedColumnsOfRow(y);
+        if (right < 0) {
+            EXPECT_GT(reported.left, reported.right) << "row " << y << " reported unchanged pixels";
+        } else {
+            EXPECT_EQ(reported.left, left) << "row " << y;
+            EXPECT_EQ(reported.right, right) << "row " << y;
+        }
+    }
+    EXPECT_EQ(ScreenChangedSinceShown(), anyChanged);
+    MarkScreenShown();
+    EXPECT_FALSE(ScreenChangedSinceShown());
+    EXPECT_GT(ChangedColumnsOfRow(50).left, ChangedColumnsOfRow(50).right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, ChangedColumnsTest, testing::ValuesIn(Drawings),
+                         [](const testing::TestParamInfo<Drawing>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != '\0'; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
 
 } // namespace
