@@ -1,0 +1,225 @@
+'use strict';
+// The page around the game. It shows the 640 x 480 screen at the largest whole number of
+// device pixels per screen pixel that fits the window, letterboxed on black; it turns clicks,
+// touches and keys into presses at screen coordinates; it holds the game on a still screen
+// until a first click, since browsers let sound start only after one; and it lends the
+// module its screen, its speaker and its queue of presses (Module.levorne).
+
+var Module;
+
+const LeVorne = (function () {
+    const Width = 640;
+    const Height = 480;
+    // How far ahead of the audio clock a tone change is placed: far enough that a change
+    // always arrives before its moment, whatever the page was busy with.
+    const Latency = 0.05;
+    const Loudness = 0.15;
+
+    const canvas = document.getElementById('screen');
+    const context = canvas.getContext('2d', { alpha: false });
+    const image = context.createImageData(Width, Height);
+    const texels = new Uint32Array(image.data.buffer);
+    const lookup = new Uint32Array(16);
+
+    // 'gate' until the first click, 'starting' while the module still loads after it,
+    // 'running', then 'ended'.
+    let state = 'gate';
+    let ready = false;
+    let lastError = '';
+    const queue = [];
+    const tones = [];
+    let audio = null;
+    let oscillator = null;
+    let volume = null;
+    let audioOffset = null;
+
+    function fitToWindow() {
+        const ratio = window.devicePixelRatio || 1;
+        const deviceWidth = Math.floor(window.innerWidth * ratio);
+        const deviceHeight = Math.floor(window.innerHeight * ratio);
+        const scale = Math.max(1, Math.floor(Math.min(deviceWidth / Width, deviceHeight / Height)));
+        // Whole device pixels for the offsets too, so no screen pixel straddles two.
+        const left = Math.max(0, Math.floor((deviceWidth - Width * scale) / 2));
+        const top = Math.max(0, Math.floor((deviceHeight - Height * scale) / 2));
+        canvas.style.width = (Width * scale) / ratio + 'px';
+        canvas.style.height = (Height * scale) / ratio + 'px';
+        canvas.style.left = left / ratio + 'px';
+        canvas.style.top = top / ratio + 'px';
+    }
+
+    function stillScreen(line) {
+        context.fillStyle = '#000';
+        context.fillRect(0, 0, Width, Height);
+        context.fillStyle = '#fff';
+        context.font = 'bold 20px monospace';
+        context.textAlign = 'center';
+        context.textBaseline = 'middle';
+        context.fillText(line, Width / 2, Height / 2);
+    }
+
+    // The screen point under a client point; the letterbox gives points off the screen,
+    // which the game's mouse driver puts on the nearest edge.
+    function screenPoint(clientX, clientY) {
+        const box = canvas.getBoundingClientRect();
+        return [
+            Math.floor(((clientX - box.left) * Width) / box.width),
+            Math.floor(((clientY - box.top) * Height) / box.height),
+        ];
+    }
+
+    function openSpeaker() {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) {
+            return;
+        }
+        audio = new Context();
+        oscillator = audio.createOscillator();
+        oscillator.type = 'square';
+        volume = audio.createGain();
+        volume.gain.value = 0;
+        oscillator.connect(volume).connect(audio.destination);
+        oscillator.start();
+        audio.resume();
+    }
+
+    function gameArguments() {
+        const args = ['--data', '/data'];
+        const seed = new URLSearchParams(window.location.search).get('seed');
+        if (seed !== null) {
+            args.push('--seed', seed);
+        }
+        return args;
+    }
+
+    function startGame() {
+        state = 'running';
+        Module.callMain(gameArguments());
+    }
+
+    function onPointerDown(event) {
+        if (!event.isPrimary || event.button !== 0) {
+            return;
+        }
+        event.preventDefault();
+        if (state === 'gate') {
+            // This click only lets the sound start; it is no press for the board.
+            openSpeaker();
+            state = 'starting';
+            if (ready) {
+                startGame();
+            }
+        } else if (state === 'running') {
+            const [x, y] = screenPoint(event.clientX, event.clientY);
+            queue.push({ kind: 1, x, y });
+        } else if (state === 'ended') {
+            window.location.reload();
+        }
+    }
+
+    function keyCode(event) {
+        if (event.key === 'Escape') {
+            return 27;
+        }
+        if (event.key.length === 1 && /[a-z]/i.test(event.key)) {
+            return event.key.toUpperCase().charCodeAt(0);
+        }
+        return 0;
+    }
+
+    function onKeyDown(event) {
+        // Shortcuts of the browser stay the browser's.
+        if (state !== 'running' || event.repeat || event.ctrlKey || event.metaKey || event.altKey) {
+            return;
+        }
+        const code = keyCode(event);
+        if (code !== 0) {
+            event.preventDefault();
+            queue.push({ kind: 2, x: code, y: 0 });
+        }
+    }
+
+    // The bridge the browser backend calls.
+    const bridge = {
+        present(heap, pixels, palette) {
+            const colours = new Uint32Array(heap.buffer, palette, 16);
+            for (let i = 0; i < 16; ++i) {
+                const rgb = colours[i];
+                lookup[i] = 0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >> 16) & 0xff);
+            }
+            const screen = new Uint8Array(heap.buffer, pixels, Width * Height);
+            for (let i = 0; i < Width * Height; ++i) {
+                texels[i] = lookup[screen[i] & 15];
+            }
+            context.putImageData(image, 0, 0);
+        },
+        // hz 0 silences. stamp: the game's clock, in seconds, when the game made the change;
+        // the change sounds at that moment of the game's time on the audio clock.
+        setTone(hz, stamp) {
+            if (audio === null) {
+                return;
+            }
+            const now = audio.currentTime;
+            let at = audioOffset === null ? NaN : stamp + audioOffset;
+            // The two clocks drift apart slowly, and a hidden tab's audio clock stops:
+            // placed from the present again, the next changes keep their spacing.
+            if (!(at >= now + Latency / 2 && at <= now + 4 * Latency)) {
+                audioOffset = now + Latency - stamp;
+                at = now + Latency;
+            }
+            if (hz > 0) {
+                oscillator.frequency.setValueAtTime(hz, at);
+                volume.gain.setValueAtTime(Loudness, at);
+            } else {
+                volume.gain.setValueAtTime(0, at);
+            }
+            tones.push({ hz, at, stamp });
+        },
+        // The oldest unread press: [kind, x, y], kind 1 a press at (x, y), 2 the key x;
+        // kind 0 when none is waiting.
+        takeEvent() {
+            const event = queue.shift();
+            return event === undefined ? [0, 0, 0] : [event.kind, event.x, event.y];
+        },
+    };
+
+    Module = {
+        canvas,
+        noInitialRun: true,
+        levorne: bridge,
+        print(text) {
+            console.log(text);
+        },
+        printErr(text) {
+            lastError = text;
+            console.warn(text);
+        },
+        onRuntimeInitialized() {
+            ready = true;
+            if (state === 'starting') {
+                startGame();
+            }
+        },
+        onExit(code) {
+            state = 'ended';
+            stillScreen(code === 0 || lastError === '' ? 'Fin de la partie. Cliquez pour rejouer.' : lastError);
+        },
+    };
+
+    fitToWindow();
+    stillScreen('Cliquez ou touchez pour jouer');
+    window.addEventListener('resize', fitToWindow);
+    document.addEventListener('pointerdown', onPointerDown);
+    document.addEventListener('keydown', onKeyDown);
+    document.addEventListener('contextmenu', (event) => event.preventDefault());
+
+    // Read by the tests: the audio context, and every tone change placed on its clock.
+    return {
+        get audio() {
+            return audio;
+        },
+        get state() {
+            return state;
+        },
+        tones,
+    };
+})();
