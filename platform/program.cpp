@@ -1,17 +1,15 @@
 #include "platform/program.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <unistd.h>
 
-#include "platform/clock.h"
-#include "platform/display.h"
+#include "platform/devices.h"
 #include "platform/files.h"
 #include "platform/options.h"
 #include "platform/script.h"
 #include "platform/speaker_device.h"
+#include "platform/start.h"
 
 #ifndef LEVORNE_INSTALLED_DATA_DIR
 #define LEVORNE_INSTALLED_DATA_DIR "/usr/local/share/levorne"
@@ -38,9 +36,16 @@ std::string ChooseDataDirectory(const PlatformOptions& options) {
     return LEVORNE_INSTALLED_DATA_DIR;
 }
 
+void CloseEverything() {
+    SilenceSpeaker();
+    CloseSpeaker();
+    TheDevices().closeScreen();
+    TheDevices().end();
+}
+
 } // namespace
 
-void StartPlatform(int argc, char** argv) {
+void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
     PlatformOptions& options = MutableOptions();
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {
@@ -54,6 +59,7 @@ void StartPlatform(int argc, char** argv) {
         std::cout << "levorne " << LEVORNE_VERSION << '\n';
         std::exit(0);
     }
+    UseDevices(chooseDevices(options));
     if (!options.scriptPath.empty() && !LoadScript(options.scriptPath, error)) {
         std::cerr << "levorne: " << error << std::endl;
         std::exit(2);
@@ -62,17 +68,8 @@ void StartPlatform(int argc, char** argv) {
         RefuseCommandLine(error);
     }
     SetDataDirectory(ChooseDataDirectory(options));
-    StartClock();
+    SetProgramEnding(CloseEverything);
     OpenSpeaker();
-}
-
-void EndProgram(int exitCode) {
-    SilenceSpeaker();
-    CloseSpeaker();
-    CloseDisplay();
-    SDL_Quit();
-    std::cout.flush();
-    std::exit(exitCode);
 }
 
 // The DOS program cleared its text screen on the way out; a terminal today keeps the
