@@ -32,6 +32,7 @@ const LeVorne = (function () {
     let oscillator = null;
     let volume = null;
     let audioOffset = null;
+    let wake = null;
 
     function fitToWindow() {
         const ratio = window.devicePixelRatio || 1;
@@ -96,6 +97,13 @@ const LeVorne = (function () {
         Module.callMain(gameArguments());
     }
 
+    function push(event) {
+        queue.push(event);
+        if (wake !== null) {
+            wake();
+        }
+    }
+
     function onPointerDown(event) {
         if (!event.isPrimary || event.button !== 0) {
             return;
@@ -110,7 +118,7 @@ const LeVorne = (function () {
             }
         } else if (state === 'running') {
             const [x, y] = screenPoint(event.clientX, event.clientY);
-            queue.push({ kind: 1, x, y });
+            push({ kind: 1, x, y });
         } else if (state === 'ended') {
             window.location.reload();
         }
@@ -134,12 +142,34 @@ const LeVorne = (function () {
         const code = keyCode(event);
         if (code !== 0) {
             event.preventDefault();
-            queue.push({ kind: 2, x: code, y: 0 });
+            push({ kind: 2, x: code, y: 0 });
         }
     }
 
     // The bridge the browser backend calls.
     const bridge = {
+        // Resolves after ms, or at once when a press or key comes first; below 0, only then.
+        sleep(ms) {
+            return new Promise((resolve) => {
+                if (queue.length > 0) {
+                    resolve();
+                    return;
+                }
+                const timer = ms >= 0 ? setTimeout(done, Math.ceil(ms)) : null;
+                function done() {
+                    clearTimeout(timer);
+                    wake = null;
+                    resolve();
+                }
+                wake = done;
+            });
+        },
+        hasSound() {
+            return audio !== null;
+        },
+        showPointer(visible) {
+            document.documentElement.style.cursor = visible ? '' : 'none';
+        },
         present(heap, pixels, palette) {
             const colours = new Uint32Array(heap.buffer, palette, 16);
             for (let i = 0; i < 16; ++i) {
@@ -160,9 +190,10 @@ const LeVorne = (function () {
             }
             const now = audio.currentTime;
             let at = audioOffset === null ? NaN : stamp + audioOffset;
-            // The two clocks drift apart slowly, and a hidden tab's audio clock stops:
-            // placed from the present again, the next changes keep their spacing.
-            if (!(at >= now + Latency / 2 && at <= now + 4 * Latency)) {
+            // The game's clock may stand up to a few hundredths behind real time (see
+            // browser_clock.cpp), the two clocks drift apart slowly, and a hidden tab's audio
+            // clock stops: placed from the present again, the next changes keep their spacing.
+            if (!(at >= now + Latency / 10 && at <= now + 4 * Latency)) {
                 audioOffset = now + Latency - stamp;
                 at = now + Latency;
             }
@@ -208,6 +239,14 @@ const LeVorne = (function () {
     fitToWindow();
     stillScreen('Cliquez ou touchez pour jouer');
     window.addEventListener('resize', fitToWindow);
+    // A window moved to a screen of another pixel density fires no resize.
+    (function watchDensity() {
+        const query = window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+        query.addEventListener('change', () => {
+            fitToWindow();
+            watchDensity();
+        }, { once: true });
+    })();
     document.addEventListener('pointerdown', onPointerDown);
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('contextmenu', (event) => event.preventDefault());
