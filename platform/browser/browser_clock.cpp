@@ -23,8 +23,19 @@ double StartMs = 0;
 std::uint64_t ReachedUs = 0;
 
 // clang-format off
-EM_ASYNC_JS(void, SleepOnPage, (double ms), {
-    await Module.levorne.sleep(ms);
+// The game may end inside the wake-up; its exit is the end of the program, no page error.
+EM_JS(void, SleepOnPage, (double ms), {
+    Asyncify.handleSleep(function(wakeUp) {
+        Module.levorne.sleep(ms).then(function() {
+            try {
+                wakeUp();
+            } catch (error) {
+                if (!(error instanceof ExitStatus)) {
+                    throw error;
+                }
+            }
+        });
+    });
 });
 // Moves the page's oldest press or key into x and y; returns its kind, 0 when none waits.
 EM_JS(int, TakePageEvent, (int* x, int* y), {

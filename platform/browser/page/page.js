@@ -33,6 +33,8 @@ const LeVorne = (function () {
     let volume = null;
     let audioOffset = null;
     let wake = null;
+    let waitingForPress = false;
+    let pressWaits = 0;
 
     function fitToWindow() {
         const ratio = window.devicePixelRatio || 1;
@@ -156,9 +158,14 @@ const LeVorne = (function () {
                     return;
                 }
                 const timer = ms >= 0 ? setTimeout(done, Math.ceil(ms)) : null;
+                if (timer === null) {
+                    waitingForPress = true;
+                    ++pressWaits;
+                }
                 function done() {
                     clearTimeout(timer);
                     wake = null;
+                    waitingForPress = false;
                     resolve();
                 }
                 wake = done;
@@ -251,13 +258,23 @@ const LeVorne = (function () {
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('contextmenu', (event) => event.preventDefault());
 
-    // Read by the tests: the audio context, and every tone change placed on its clock.
+    // Read by the tests: the audio context, every tone change placed on its clock, and
+    // whether the game sleeps until the next press (pressWaits counts those sleeps).
     return {
         get audio() {
             return audio;
         },
         get state() {
             return state;
+        },
+        get ready() {
+            return ready;
+        },
+        get waitingForPress() {
+            return waitingForPress;
+        },
+        get pressWaits() {
+            return pressWaits;
         },
         tones,
     };
