@@ -66,6 +66,7 @@ test('the page loads without an error and waits on a still screen for a click', 
         state: LeVorne.state, audio: LeVorne.audio, tones: LeVorne.tones.length,
     }));
     assert.deepEqual(gate, { state: 'gate', audio: null, tones: 0 });
+    assert.equal(await page.evaluate(() => LeVorne.line), 'Cliquez ou touchez pour jouer');
     const screen = await readScreen(page);
     let lit = 0;
     for (let i = 0; i < screen.length; i += 4) {
@@ -127,10 +128,19 @@ test('Escape ends the game as Fin does, with the loss jingle', async ({ open }) 
     await startGame(page);
     await pressKey(page, 'Escape');
     await page.waitForFunction(() => LeVorne.state === 'ended');
+    assert.equal(await page.evaluate(() => LeVorne.line), 'Fin de la partie. Cliquez ou touchez pour rejouer.');
     const tones = await page.evaluate(() => LeVorne.tones);
     assert.deepEqual(tones.map((tone) => tone.hz), native(['Escape']).tones.map((tone) => tone.hz));
     assertCue(tones, TitleTones.length, ClickTones, 'the click beep of Escape');
     assertCue(tones, TitleTones.length + 2, LossTones, 'the loss jingle');
+});
+
+test('a bad seed in the address ends the game with its reason on the screen', async ({ open }) => {
+    const { page } = await open({ viewport: { width: 900, height: 700 }, query: '?seed=abc' });
+    await page.mouse.click(450, 350);
+    await page.waitForFunction(() => LeVorne.state === 'ended');
+    assert.equal(await page.evaluate(() => LeVorne.line),
+        'levorne: --seed takes a number from 0 to 4294967295');
 });
 
 test('a won game sounds its cues on the audio clock and shows the native screens', async ({ open }) => {

@@ -33,6 +33,7 @@ const LeVorne = (function () {
     let volume = null;
     let audioOffset = null;
     let wake = null;
+    let shownLine = '';
     let waitingForPress = false;
     let pressWaits = 0;
 
@@ -51,10 +52,11 @@ const LeVorne = (function () {
     }
 
     function stillScreen(line) {
+        shownLine = line;
         context.fillStyle = '#000';
         context.fillRect(0, 0, Width, Height);
         context.fillStyle = '#fff';
-        context.font = 'bold 20px monospace';
+        context.font = 'bold 18px monospace';
         context.textAlign = 'center';
         context.textBaseline = 'middle';
         context.fillText(line, Width / 2, Height / 2);
@@ -239,7 +241,10 @@ const LeVorne = (function () {
         },
         onExit(code) {
             state = 'ended';
-            stillScreen(code === 0 || lastError === '' ? 'Fin de la partie. Cliquez pour rejouer.' : lastError);
+            // A refused option prints its reason, then the usage, on one line: the reason is
+            // what the player needs.
+            const reason = lastError.split('; ')[0];
+            stillScreen(code === 0 || reason === '' ? 'Fin de la partie. Cliquez ou touchez pour rejouer.' : reason);
         },
     };
 
@@ -258,14 +263,18 @@ const LeVorne = (function () {
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('contextmenu', (event) => event.preventDefault());
 
-    // Read by the tests: the audio context, every tone change placed on its clock, and
-    // whether the game sleeps until the next press (pressWaits counts those sleeps).
+    // Read by the tests: the audio context, every tone change placed on its clock, the still
+    // screen's line, and whether the game sleeps until the next press (pressWaits counts those sleeps).
     return {
         get audio() {
             return audio;
         },
         get state() {
             return state;
+        },
+        // The still screen's line, before and after the game.
+        get line() {
+            return shownLine;
         },
         get ready() {
             return ready;
