@@ -10,7 +10,7 @@
 #include <strings.h>
 #include <unistd.h>
 
-#include "platform/program.h"
+#include "platform/program_end.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/display.h"
+#include "platform/devices.h"
 #include "platform/line_steps.h"
 #include "platform/out_text.h"
 
@@ -72,7 +72,7 @@ void ThinLine(int x1, int y1, int x2, int y2, int colour) {
 } // namespace
 
 void InitGraph() {
-    OpenDisplay();
+    TheDevices().openScreen();
     // A new screen starts from the library's defaults.
     View = ViewPort{};
     CurrentX = CurrentY = 0;
@@ -87,7 +87,7 @@ void InitGraph() {
 }
 
 void CloseGraph() {
-    CloseDisplay();
+    TheDevices().closeScreen();
 }
 
 int GetMaxX() {

@@ -10,7 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
 #include "platform/press_latch.h"
-#include "platform/program.h"
+#include "platform/program_end.h"
 
 namespace {
 
@@ -139,7 +139,6 @@ std::uint64_t NextScriptStepUs() {
 
 void RunScriptUntil(std::uint64_t nowUs) {
     while (NextStep < Steps.size() && PlayerUs <= nowUs) {
-        AdvanceVirtualClockTo(PlayerUs);
         RunStep(Steps[NextStep++]);
     }
 }
