@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the game and its tests need, when some are missing.
 set -e
-packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev"
+# desktop-file-utils, appstream and man-db check the installed menu entry, metadata and manual.
+packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db"
 missing=""
 for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
