@@ -49,6 +49,7 @@ class InstallTest : public testing::Test {
 
     static std::string Moved() { return Root + "/elsewhere/moved"; }
     static std::string Third() { return Root + "/third"; }
+    static std::string Program() { return Moved() + "/" LEVORNE_INSTALL_BIN_DIR "/levorne"; }
 
     // Runs the program headless from the third folder, with no --data.
     static RunResult PlayFromThirdFolder(const std::string& program, const std::string& script) {
@@ -84,12 +85,12 @@ int CountColour(const std::vector<std::uint8_t>& screen, std::uint8_t colour) {
 
 TEST_F(InstallTest, LaysOutTheProgramItsDataAndTheDesktopsFiles) {
     const char* const expected[] = {
-        "bin/levorne",
-        "share/levorne/ALPHA.TXT",
-        "share/levorne/LISTE1.TXT",
-        "share/levorne/LISTE30.TXT",
-        "share/levorne/tete.bmp",
-        "share/levorne/jambe.bmp",
+        LEVORNE_INSTALL_BIN_DIR "/levorne",
+        LEVORNE_INSTALL_DATA_DIR "/ALPHA.TXT",
+        LEVORNE_INSTALL_DATA_DIR "/LISTE1.TXT",
+        LEVORNE_INSTALL_DATA_DIR "/LISTE30.TXT",
+        LEVORNE_INSTALL_DATA_DIR "/tete.bmp",
+        LEVORNE_INSTALL_DATA_DIR "/jambe.bmp",
         "share/applications/levorne.desktop",
         "share/metainfo/levorne.game.levorne.metainfo.xml",
         "share/man/man6/levorne.6.gz",
@@ -113,8 +114,8 @@ TEST_F(InstallTest, LaysOutTheProgramItsDataAndTheDesktopsFiles) {
 TEST_F(InstallTest, TheMovedProgramPlaysOnItsOwnDataFromAnotherFolder) {
     // A shot of the title screen shows the head; then a game is played to its first pick.
     const RunResult run =
-        PlayFromThirdFolder(Moved() + "/bin/levorne", "wait 1000\nshot title.png\nwait 2000\n" +
-                                                          ClickOn("E") + "shot game.png\nclose\n");
+        PlayFromThirdFolder(Program(), "wait 1000\nshot title.png\nwait 2000\n" + ClickOn("E") +
+                                           "shot game.png\nclose\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Runtime error"), std::string::npos) << run.out;
     EXPECT_EQ(CountCue(run.tones, TitleTones), 1);
@@ -128,9 +129,11 @@ TEST_F(InstallTest, AProgramWithoutDataBesideItReportsTheBoardFileOfTheCurrentFo
     if (fs::exists(fs::path(LEVORNE_INSTALLED_DATA_DIR) / "ALPHA.TXT")) {
         GTEST_SKIP() << "the data is installed at " << LEVORNE_INSTALLED_DATA_DIR;
     }
-    fs::create_directories(Root + "/bare/bin");
-    fs::copy_file(Moved() + "/bin/levorne", Root + "/bare/bin/levorne");
-    const RunResult run = PlayFromThirdFolder(Root + "/bare/bin/levorne", "wait 3000\nclose\n");
+    // A program copied alone to another prefix finds no data beside it.
+    fs::create_directories(Root + "/bare/" LEVORNE_INSTALL_BIN_DIR);
+    const std::string bare = Root + "/bare/" LEVORNE_INSTALL_BIN_DIR "/levorne";
+    fs::copy_file(Program(), bare);
+    const RunResult run = PlayFromThirdFolder(bare, "wait 3000\nclose\n");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "Runtime error 2: file not found: ALPHA.TXT\n");
 }
@@ -171,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every option the program takes is told in the manual and in the README.
 TEST_F(InstallTest, TheManualAndTheReadmeTellEveryOption) {
     const std::string help = Third() + "/help.txt";
-    ASSERT_EQ(RunShell("'" + Moved() + "/bin/levorne' --help >'" + help + "'"), 0);
+    ASSERT_EQ(RunShell("'" + Program() + "' --help >'" + help + "'"), 0);
     const std::string manual = Third() + "/manual.txt";
     ASSERT_EQ(RunShell("MANWIDTH=200 man -l '" + Moved() + "/share/man/man6/levorne.6.gz' >'" +
                        manual + "' 2>/dev/null"),
