@@ -53,14 +53,16 @@ std::uint8_t ShrinkBox(const Crop& crop, int size, int column, int row) {
     }
     int ink = 0;
     std::uint8_t most = 0;
+    int mostCount = 0;
     for (std::uint8_t colour = 1; colour < 16; ++colour) {
         ink += counts[colour];
-        if (counts[colour] > counts[most] || most == 0) {
-            most = counts[colour] > 0 ? colour : most;
+        if (counts[colour] > mostCount) {
+            most = colour;
+            mostCount = counts[colour];
         }
     }
     const int box = (x1 - x0) * (y1 - y0);
-    return ink * 3 >= box && ink > 0 ? most : 0;
+    return ink > 0 && ink * 3 >= box ? most : 0;
 }
 
 // libpng reports its errors with longjmp, so this frame holds nothing that needs destroying.
