@@ -24,6 +24,8 @@ struct Devices {
     void (*setPointerVisible)(bool visible);
     // The window's title, in UTF-8; where there is no window it goes nowhere.
     void (*setTitle)(const std::string& title);
+    // Between a window and the whole screen; where there is no window, nothing.
+    void (*toggleFullscreen)();
 
     // Microseconds since start: real, or virtual for the headless twin.
     std::uint64_t (*nowUs)();

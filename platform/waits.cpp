@@ -54,10 +54,6 @@ void WaitForInput() {
 
 } // namespace
 
-std::uint64_t ProgramTimeUs() {
-    return TheDevices().nowUs();
-}
-
 std::uint64_t ProgramTimeMs() {
     return ProgramTimeUs() / 1000;
 }

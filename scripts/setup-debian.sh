@@ -2,7 +2,9 @@
 # Installs the Debian packages the game, its browser build and their tests need, when some
 # are missing.
 set -e
-packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev emscripten chromium"
+# desktop-file-utils, appstream and man-db check the installed menu entry, metadata and manual;
+# emscripten and chromium make and test the browser build.
+packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db emscripten chromium"
 missing=""
 for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

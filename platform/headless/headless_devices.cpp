@@ -39,6 +39,7 @@ const Devices Headless = {
     .presentIfChanged = Nothing,
     .setPointerVisible = NoPointer,
     .setTitle = NoTitle,
+    .toggleFullscreen = Nothing,
     .nowUs = VirtualNowUs,
     .waitUntil = MoveClockTo,
     .openSpeaker = Nothing,

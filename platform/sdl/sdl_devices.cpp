@@ -16,6 +16,7 @@ const Devices Sdl = {
     .presentIfChanged = PresentSdlScreenIfChanged,
     .setPointerVisible = SetSdlPointerVisible,
     .setTitle = SetSdlTitle,
+    .toggleFullscreen = ToggleSdlFullscreen,
     .nowUs = SdlNowUs,
     .waitUntil = WaitForSdlEvents,
     .openSpeaker = OpenSdlSpeaker,

@@ -17,6 +17,7 @@ void CloseSdlScreen();
 void PresentSdlScreenIfChanged();
 void SetSdlPointerVisible(bool visible);
 void SetSdlTitle(const std::string& title);
+void ToggleSdlFullscreen();
 void WaitForSdlEvents(std::uint64_t untilUs);
 
 void OpenSdlSpeaker();

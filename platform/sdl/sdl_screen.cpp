@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/options.h"
 #include "platform/press_latch.h"
 #include "platform/program_end.h"
@@ -55,22 +56,21 @@ void Present() {
     MarkScreenShown();
 }
 
-void ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 void HandleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat != 0) {
         return;
     }
     const SDL_Keycode code = key.keysym.sym;
-    if (code == SDLK_F11 || (code == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0)) {
-        ToggleFullscreen();
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    if (code == SDLK_F11 || (code == SDLK_RETURN && alt)) {
+        PressGameKey(FullscreenKey);
+    } else if (code == SDLK_q && ctrl) {
+        PressGameKey(QuitKey);
     } else if (code >= SDLK_a && code <= SDLK_z) {
-        LatchKeyPress('A' + (code - SDLK_a));
+        PressGameKey('A' + (code - SDLK_a));
     } else if (code == SDLK_ESCAPE) {
-        LatchKeyPress(27);
+        PressGameKey(EscapeKey);
     }
 }
 
@@ -198,4 +198,12 @@ void SetSdlTitle(const std::string& title) {
     if (Window != nullptr) {
         SDL_SetWindowTitle(Window, title.c_str());
     }
+}
+
+void ToggleSdlFullscreen() {
+    if (Window == nullptr) {
+        return;
+    }
+    const bool full = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

@@ -1,0 +1,7 @@
+#include "platform/clock.h"
+
+#include "platform/devices.h"
+
+std::uint64_t ProgramTimeUs() {
+    return TheDevices().nowUs();
+}
