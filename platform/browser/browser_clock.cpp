@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/browser/browser_devices.h"
+#include "platform/keys.h"
 #include "platform/press_latch.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::uint64_t RealUs() {
     return static_cast<std::uint64_t>((emscripten_get_now() - StartMs) * 1000.0);
 }
 
-// Hands the page's presses and keys to the mouse driver; true when any came.
+// Hands the page's presses to the mouse driver and its keys to the game; true when any came.
 bool LatchPageEvents() {
     bool any = false;
     int x = 0;
@@ -63,7 +64,7 @@ bool LatchPageEvents() {
         if (kind == PagePress) {
             LatchPress(x, y);
         } else if (kind == PageKey) {
-            LatchKeyPress(x);
+            PressGameKey(x);
         }
     }
     return any;

@@ -13,6 +13,7 @@ const Devices Browser = {
     .presentIfChanged = PresentBrowserScreenIfChanged,
     .setPointerVisible = SetBrowserPointerVisible,
     .setTitle = SetBrowserTitle,
+    .toggleFullscreen = ToggleBrowserFullscreen,
     .nowUs = BrowserNowUs,
     .waitUntil = WaitForPageEvents,
     .openSpeaker = OpenBrowserSpeaker,

@@ -18,6 +18,7 @@ void CloseBrowserScreen();
 void PresentBrowserScreenIfChanged();
 void SetBrowserPointerVisible(bool visible);
 void SetBrowserTitle(const std::string& title);
+void ToggleBrowserFullscreen();
 
 void OpenBrowserSpeaker();
 void CloseBrowserSpeaker();

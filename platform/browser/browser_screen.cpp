@@ -17,6 +17,9 @@ EM_JS(void, ShowPagePointer, (int visible), {
 EM_JS(void, SetPageTitle, (const char* title), {
     document.title = UTF8ToString(title);
 });
+EM_JS(void, TogglePageFullscreen, (), {
+    Module.levorne.toggleFullscreen();
+});
 // clang-format on
 
 void Present() {
@@ -46,4 +49,8 @@ void SetBrowserPointerVisible(bool visible) {
 
 void SetBrowserTitle(const std::string& title) {
     SetPageTitle(title.c_str());
+}
+
+void ToggleBrowserFullscreen() {
+    TogglePageFullscreen();
 }

@@ -128,9 +128,14 @@ const LeVorne = (function () {
         }
     }
 
+    // The game's codes: capitals, Escape 27, and 256 for Alt+Enter, which switches full
+    // screen as on the desktop (F11 is the browser's own, to the same effect).
     function keyCode(event) {
         if (event.key === 'Escape') {
             return 27;
+        }
+        if (event.key === 'Enter' && event.altKey) {
+            return 256;
         }
         if (event.key.length === 1 && /[a-z]/i.test(event.key)) {
             return event.key.toUpperCase().charCodeAt(0);
@@ -139,11 +144,11 @@ const LeVorne = (function () {
     }
 
     function onKeyDown(event) {
-        // Shortcuts of the browser stay the browser's.
-        if (state !== 'running' || event.repeat || event.ctrlKey || event.metaKey || event.altKey) {
+        if (state !== 'running' || event.repeat) {
             return;
         }
-        const code = keyCode(event);
+        // Shortcuts of the browser stay the browser's (Ctrl+Q among them).
+        const code = event.ctrlKey || event.metaKey || (event.altKey && event.key !== 'Enter') ? 0 : keyCode(event);
         if (code !== 0) {
             event.preventDefault();
             push({ kind: 2, x: code, y: 0 });
@@ -172,6 +177,14 @@ const LeVorne = (function () {
                 }
                 wake = done;
             });
+        },
+        toggleFullscreen() {
+            if (document.fullscreenElement) {
+                document.exitFullscreen().catch(() => {});
+            } else if (document.documentElement.requestFullscreen) {
+                // Refused without a recent key or click of the player's; then nothing changes.
+                document.documentElement.requestFullscreen().catch(() => {});
+            }
         },
         hasSound() {
             return audio !== null;
