@@ -5,7 +5,7 @@
 // The browser's timers wake a millisecond or more after they were due. Were the clock the
 // page's real time, each late wake-up would lengthen the tone that sounds through the wait,
 // and a jingle would drift from its cue by all of them together. Instead a wait that ran to
-// its deadline leaves the clock on that deadline, and real time may run up to Slack ahead
+// its deadline leaves the clock on that deadline, and real time may run up to SlackUs ahead
 // of it: a late wake-up shortens the next wait, and the tones, stamped with this clock,
 // keep their cue's spacing exactly.
 #include <emscripten.h>
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::uint64_t SlackUs = 20000;
+constexpr std::uint64_t SlackUs = 30000;
 
 double StartMs = 0;
 std::uint64_t ReachedUs = 0;

@@ -12,7 +12,7 @@ const LeVorne = (function () {
     const Height = 480;
     // How far ahead of the audio clock a tone change is placed: far enough that a change
     // always arrives before its moment, whatever the page was busy with.
-    const Latency = 0.05;
+    const Latency = 0.06;
     const Loudness = 0.15;
 
     const canvas = document.getElementById('screen');
