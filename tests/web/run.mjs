@@ -88,7 +88,7 @@ test('the first click starts the game with the audio running, and is no press', 
 });
 
 // Pick points reach the game exactly at scales that are whole in device pixels but not in
-// CSS pixels, by mouse and by touch.
+// CSS pixels, by mouse and by touch, and where the window is too small for any whole scale.
 const Scales = [
     { name: 'mouse at 1.5 device pixels per CSS pixel, 2 device pixels per screen pixel',
         viewport: { width: 900, height: 700 }, deviceScaleFactor: 1.5, scale: 2, touch: false },
@@ -96,6 +96,8 @@ const Scales = [
         viewport: { width: 700, height: 560 }, deviceScaleFactor: 1.25, scale: 1, touch: false },
     { name: 'touch on a phone at 2.625 device pixels per CSS pixel',
         viewport: { width: 412, height: 800 }, deviceScaleFactor: 2.625, scale: 1, touch: true },
+    { name: 'touch on a window smaller than the screen, which shrinks to fit',
+        viewport: { width: 400, height: 600 }, deviceScaleFactor: 1, scale: 0.625, touch: true },
 ];
 for (const scale of Scales) {
     test(`picks reach the game at the letters clicked: ${scale.name}`, async ({ open }) => {

@@ -41,7 +41,10 @@ const LeVorne = (function () {
         const ratio = window.devicePixelRatio || 1;
         const deviceWidth = Math.floor(window.innerWidth * ratio);
         const deviceHeight = Math.floor(window.innerHeight * ratio);
-        const scale = Math.max(1, Math.floor(Math.min(deviceWidth / Width, deviceHeight / Height)));
+        const fit = Math.min(deviceWidth / Width, deviceHeight / Height);
+        // Below one device pixel a screen pixel no whole scale fits: the screen shrinks to
+        // the window rather than lose its edge.
+        const scale = fit >= 1 ? Math.floor(fit) : fit;
         // Whole device pixels for the offsets too, so no screen pixel straddles two.
         const left = Math.max(0, Math.floor((deviceWidth - Width * scale) / 2));
         const top = Math.max(0, Math.floor((deviceHeight - Height * scale) / 2));
