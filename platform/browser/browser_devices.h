@@ -1,6 +1,6 @@
 #pragma once
 // The browser backend: the page's canvas, Web Audio and the page's events, on the page's
-// clock. The page itself (page/page.js) lends them to the module.
+// clock. The page itself (page/) lends them to the module.
 #include <cstdint>
 #include <string>
 
