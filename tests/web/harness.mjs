@@ -97,6 +97,12 @@ export async function startGame(page, [x, y] = [320, 300]) {
     await settleAfter(page, () => page.mouse.click(clientX, clientY));
 }
 
+// Clicks at the letter's cell at once, without waiting for the game.
+export async function clickAt(page, letter) {
+    const [clientX, clientY] = await clientPoint(page, ...cellCentre(letter));
+    await page.mouse.click(clientX, clientY);
+}
+
 // A click on the letter's cell, or a tap with touch.
 export async function pickLetter(page, letter, { touch = false } = {}) {
     const [x, y] = cellCentre(letter);
@@ -149,14 +155,18 @@ function pngPalette(file) {
 }
 
 // The native headless build on the same seed and picks: its last screen as palette indices
-// (read from its own PNG palette) and its tone log.
+// (read from its own PNG palette) and its tone log. A pick is a letter, or a list of letters
+// clicked at the same moment.
 export function runNative(binary, dataFolder, seed, picks) {
     const folder = mkdtempSync(join(tmpdir(), 'levorne-web-'));
     try {
         const lines = ['wait 3000'];
-        for (const letter of picks) {
-            const [x, y] = cellCentre(letter);
-            lines.push(`click ${x} ${y}`, 'wait 400');
+        for (const pick of picks) {
+            for (const letter of [].concat(pick)) {
+                const [x, y] = cellCentre(letter);
+                lines.push(`click ${x} ${y}`);
+            }
+            lines.push('wait 400');
         }
         lines.push('wait 4000', `shot ${join(folder, 'shot.png')}`);
         writeFileSync(join(folder, 'script.txt'), lines.join('\n') + '\n');

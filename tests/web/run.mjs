@@ -6,7 +6,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startServer } from '../../scripts/serve-web.mjs';
 import {
-    canvasBox, cellCentre, launchBrowser, openGame, paletteIndices,
+    canvasBox, cellCentre, clickAt, launchBrowser, openGame, paletteIndices,
     pickLetter, pressKey, readScreen, runNative, screenDifferences, startGame,
 } from './harness.mjs';
 
@@ -29,7 +29,7 @@ const LossTones = [[0, 200], [400, 0], [405, 100], [705, 0], [795, 75], [1095, 0
 
 const nativeRuns = new Map();
 function native(picks) {
-    const key = picks.join(' ');
+    const key = JSON.stringify(picks);
     if (!nativeRuns.has(key)) {
         nativeRuns.set(key, runNative(nativeBinary, dataFolder, Seed, picks));
     }
@@ -115,6 +115,20 @@ for (const scale of Scales) {
         await assertScreenIs(page, native(['E', 'K', 'R']));
     });
 }
+
+test('presses during a cue are counted as the mouse driver counts them', async ({ open }) => {
+    const { page } = await open({ viewport: { width: 900, height: 700 }, query: SeedQuery });
+    await startGame(page);
+    await clickAt(page, 'E');
+    await page.waitForFunction(() => LeVorne.tones.length > 7);
+    // K and R during E's beep: the next poll finds two presses, and R's point picks.
+    const before = await page.evaluate(() => LeVorne.pressWaits);
+    await clickAt(page, 'K');
+    await clickAt(page, 'R');
+    assert.equal(await page.evaluate(() => LeVorne.pressWaits), before, 'K and R came during the beep');
+    await page.waitForFunction((count) => LeVorne.waitingForPress && LeVorne.pressWaits > count, before);
+    await assertScreenIs(page, native(['E', ['K', 'R']]));
+});
 
 test('typed letters pick as clicked ones do', async ({ open }) => {
     const { page } = await open({ viewport: { width: 1300, height: 1000 }, query: SeedQuery });
