@@ -34,10 +34,15 @@ export function launchBrowser() {
 }
 
 // A page of the game in a context of its own; every page error, console error and failed
-// request is collected in errors.
-export async function openGame(browser, url, { viewport, deviceScaleFactor = 1, hasTouch = false, query = '' }) {
+// request is collected in errors. beforePage runs in the page before its own scripts.
+export async function openGame(browser, url, {
+    viewport, deviceScaleFactor = 1, hasTouch = false, query = '', beforePage = null,
+}) {
     const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch });
     const page = await context.newPage();
+    if (beforePage !== null) {
+        await page.addInitScript(beforePage);
+    }
     const errors = [];
     page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
     page.on('console', (message) => {

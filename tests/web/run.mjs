@@ -60,8 +60,13 @@ function test(name, body) {
 }
 
 test('the page loads without an error and waits on a still screen for a click', async ({ open }) => {
-    const { page } = await open({ viewport: { width: 900, height: 700 }, query: SeedQuery });
+    const { page } = await open({
+        viewport: { width: 900, height: 700 }, query: SeedQuery,
+        // Sound made before any click stays suspended here, as in a player's browser.
+        beforePage: () => { window.audioBeforeClick = new AudioContext(); },
+    });
     await page.waitForTimeout(500);
+    assert.equal(await page.evaluate(() => window.audioBeforeClick.state), 'suspended');
     const gate = await page.evaluate(() => ({
         state: LeVorne.state, audio: LeVorne.audio, tones: LeVorne.tones.length,
     }));
