@@ -1,12 +1,19 @@
 # make play: set up a fresh Debian machine, build, and start the game on the data it ships.
 # make test: the same set-up, then the whole test suite.
+# make package: the Debian package, built with Debian's own compiler flags, in build-package/.
+# make screenshots: the three pictures of docs/, remade from scripted headless games.
+# make web: the browser build in build/web; make serve-web serves it on 127.0.0.1;
+# make test-web: its end-to-end tests in a headless Chromium.
 BUILD ?= build
+PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 # make bench: a Release build of its own, and the benchmark's runs of the game and the floor.
 BENCH_BUILD ?= build-release
 BENCH_RUNS ?= 5
+# Debian's emscripten finds its optimiser's modules (acorn) only there.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test build setup specimens bench clean
+.PHONY: play test build setup specimens bench package screenshots clean web serve-web test-web
 
 play: build
 	./$(BUILD)/levorne --data data
@@ -26,8 +33,38 @@ bench: setup
 specimens: build
 	cmake --build $(BUILD) --target specimens
 
+# Debian keeps a game's program in /usr/games and its data in /usr/share/games.
+package: setup
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+		-DCMAKE_INSTALL_BINDIR=games -DLEVORNE_INSTALL_DATA_DIR=share/games/levorne \
+		-DBUILD_TESTING=OFF \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) -j$(JOBS)
+	cd $(PACKAGE_BUILD) && cpack
+
+screenshots: build
+	cmake --build $(BUILD) --target screenshots
+
+web: setup
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(BUILD)/emscripten -DCMAKE_BUILD_TYPE=MinSizeRel \
+		-DLEVORNE_WEB_DIR=$(abspath $(BUILD))/web
+	$(EMSCRIPTEN_ENV) cmake --build $(BUILD)/emscripten -j$(JOBS)
+
+serve-web: web
+	node scripts/serve-web.mjs $(BUILD)/web
+
+# The native build makes the headless shots the browser's screens are compared with.
+test-web: build web tests/web/node_modules
+	node tests/web/run.mjs $(BUILD)/web $(BUILD)/levorne
+
+tests/web/node_modules: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+	touch $@
+
 setup:
 	./scripts/setup-debian.sh
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) tests/web/node_modules

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <unistd.h>
 
+#include "platform/data_folder.h"
 #include "platform/devices.h"
 #include "platform/files.h"
 #include "platform/options.h"
@@ -11,9 +11,6 @@
 #include "platform/speaker_device.h"
 #include "platform/start.h"
 
-#ifndef LEVORNE_INSTALLED_DATA_DIR
-#define LEVORNE_INSTALLED_DATA_DIR "/usr/local/share/levorne"
-#endif
 #ifndef LEVORNE_VERSION
 #define LEVORNE_VERSION "1.0.0"
 #endif
@@ -23,17 +20,6 @@ namespace {
 [[noreturn]] void RefuseCommandLine(const std::string& reason) {
     std::cerr << "levorne: " << reason << "; " << UsageLine << std::endl;
     std::exit(2);
-}
-
-std::string ChooseDataDirectory(const PlatformOptions& options) {
-    if (!options.dataDirectory.empty()) {
-        return options.dataDirectory;
-    }
-    SetDataDirectory(".");
-    if (access(DataFilePath("ALPHA.TXT").c_str(), F_OK) == 0) {
-        return ".";
-    }
-    return LEVORNE_INSTALLED_DATA_DIR;
 }
 
 void CloseEverything() {
@@ -67,7 +53,7 @@ void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
     if (!options.toneLogPath.empty() && !OpenToneLog(options.toneLogPath, error)) {
         RefuseCommandLine(error);
     }
-    SetDataDirectory(ChooseDataDirectory(options));
+    SetDataDirectory(FindDataFolder(options.dataDirectory, argc > 0 ? argv[0] : nullptr));
     SetProgramEnding(CloseEverything);
     OpenSpeaker();
 }

@@ -1,15 +1,22 @@
 #!/bin/sh
-# Installs the Debian packages the game and its tests need, when some are missing.
+# Installs the Debian packages the game, its browser build and their tests need, when some
+# are missing.
 set -e
-# Xvfb and the X libraries: the real-window test and the benchmark drive the window from
-# outside (XTest clicks, DAMAGE and shared-memory read-back).
-packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev
+# desktop-file-utils, appstream and man-db check the installed menu entry, metadata and manual;
+# emscripten and chromium make and test the browser build; Xvfb and the X libraries let the
+# real-window test and the benchmark drive the window from outside (XTest clicks, DAMAGE and
+# shared-memory read-back).
+packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db emscripten chromium
     xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev"
 missing=""
 for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
         missing="$missing $package"
 done
+# Node may come from elsewhere than Debian, whose npm package would then conflict with it: only
+# a machine without node or npm gets Debian's.
+command -v node >/dev/null 2>&1 || missing="$missing nodejs"
+command -v npm >/dev/null 2>&1 || missing="$missing npm"
 [ -z "$missing" ] && exit 0
 echo "installing:$missing"
 if [ "$(id -u)" -eq 0 ]; then
