@@ -4,10 +4,10 @@
 # make screenshots: the three pictures of docs/, remade from scripted headless games.
 # make web: the browser build in build/web; make serve-web serves it on 127.0.0.1;
 # make test-web: its end-to-end tests in a headless Chromium.
+# make bench: the benchmark against a floor program, in a Release build of its own.
 BUILD ?= build
 PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
-# make bench: a Release build of its own, and the benchmark's runs of the game and the floor.
 BENCH_BUILD ?= build-release
 BENCH_RUNS ?= 5
 # Debian's emscripten finds its optimiser's modules (acorn) only there.

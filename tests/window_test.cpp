@@ -113,7 +113,7 @@ class WindowTest : public testing::TestWithParam<int> {
 
     int Scale() const { return GetParam(); }
 
-    // The game on the test's data, its window found and its playing screen shown.
+    // The game on the test's data, and its window once it is mapped.
     void StartGame() {
         game = StartChild(
             {LEVORNE_BINARY, "--data", folder, "--seed", "7", "--scale", std::to_string(Scale()),
