@@ -18,14 +18,12 @@ const std::vector<ToneChange> WinTones = {{0, 300}, {200, 0},   {210, 500}, {410
 const std::vector<ToneChange> LossTones = {{0, 200},  {400, 0},  {405, 100}, {705, 0},
                                            {795, 75}, {1095, 0}, {1105, 50}, {1605, 0}};
 
-namespace {
-std::string ReadAll(const std::string& path) {
+std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
-} // namespace
 
 std::string MakeTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "levorne-XXXXXX").string();
@@ -69,9 +67,9 @@ RunResult RunGame(const std::string& folder, const std::string& script,
     const int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadAll(folder + "/out.txt");
-    result.err = ReadAll(folder + "/err.txt");
-    std::istringstream log(ReadAll(folder + "/tones.log"));
+    result.out = ReadText(folder + "/out.txt");
+    result.err = ReadText(folder + "/err.txt");
+    std::istringstream log(ReadText(folder + "/tones.log"));
     ToneChange change{};
     while (log >> change.ms >> change.hz) {
         result.tones.push_back(change);

@@ -22,6 +22,8 @@ struct RunResult {
 std::string MakeTempFolder();
 void RemoveFolder(const std::string& folder);
 void WriteFile(const std::string& path, const std::string& bytes);
+// The whole file, or nothing when it cannot be read.
+std::string ReadText(const std::string& path);
 // ALPHA.TXT with A to Z, and all thirty lists holding the given lines (CR LF ends).
 void WriteGameData(const std::string& folder, const std::vector<std::string>& words);
 
