@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
 #include "platform/press_latch.h"
+#include "platform/printable.h"
 #include "platform/program.h"
 #include "platform/regular_files.h"
 
@@ -74,11 +75,11 @@ bool ParseStep(const std::string& line, ScriptStep& step, std::string& why) {
     } else if (verb == "close") {
         step.kind = StepKind::Close;
     } else {
-        why = "unknown step \"" + verb + "\"";
+        why = "unknown step \"" + Printable(verb) + "\"";
         return false;
     }
     if (words >> extra) {
-        why = "unexpected \"" + extra + "\"";
+        why = "unexpected \"" + Printable(extra) + "\"";
         return false;
     }
     return true;
@@ -95,7 +96,7 @@ void RunStep(const ScriptStep& step) {
     case StepKind::Shot: {
         std::string error;
         if (!WriteIndexedPng(step.file, ScreenWidth, ScreenHeight, ScreenPixels(), error)) {
-            std::cerr << "levorne: cannot write " << step.file << ": " << error << '\n';
+            std::cerr << "levorne: cannot write " << Printable(step.file) << ": " << error << '\n';
         }
         break;
     }
@@ -147,7 +148,7 @@ bool ReadSteps(ScriptReader& reader, const std::string& path, std::string& error
     std::string line;
     for (int number = 1;; ++number) {
         const LineRead read = ReadScriptLine(reader, line);
-        const std::string where = path + " line " + std::to_string(number) + ": ";
+        const std::string where = Printable(path) + " line " + std::to_string(number) + ": ";
         if (read == LineRead::End) {
             return true;
         }
@@ -185,7 +186,7 @@ bool LoadScript(const std::string& path, std::string& error) {
     ScriptReader reader;
     reader.descriptor = OpenReadableFile(path);
     if (reader.descriptor < 0) {
-        error = "cannot read the script " + path + ": " + std::strerror(errno);
+        error = "cannot read the script " + Printable(path) + ": " + std::strerror(errno);
         return false;
     }
     Steps.clear();

@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "platform/options.h"
+#include "platform/printable.h"
 #include "platform/speaker.h"
 #include "platform/speaker_device.h"
 #include "platform/timer.h"
@@ -117,7 +118,7 @@ void NoSound() {
 bool OpenToneLog(const std::string& path, std::string& error) {
     ToneLog = std::fopen(path.c_str(), "w");
     if (ToneLog == nullptr) {
-        error = "cannot write the tone log " + path + ": " + std::strerror(errno);
+        error = "cannot write the tone log " + Printable(path) + ": " + std::strerror(errno);
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the game and its tests need, when some are missing.
 set -e
-packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev"
+# clang-14 and its runtime libraries build the fuzz targets (libFuzzer).
+packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev clang-14 libclang-rt-14-dev"
 missing=""
 for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
