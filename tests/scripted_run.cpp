@@ -60,10 +60,11 @@ void WriteGameData(const std::string& folder, const std::vector<std::string>& wo
 RunResult RunGame(const std::string& folder, const std::string& script,
                   const std::string& extraArguments) {
     WriteFile(folder + "/script.txt", script);
-    const std::string command = std::string("'") + LEVORNE_BINARY + "' --headless --data '" +
-                                folder + "' --script '" + folder + "/script.txt' --tone-log '" +
-                                folder + "/tones.log' " + extraArguments + " >'" + folder +
-                                "/out.txt' 2>'" + folder + "/err.txt' </dev/null";
+    // A run that hangs is stopped, and fails with timeout's exit code 124.
+    const std::string command =
+        std::string("timeout -k 5 120 '") + LEVORNE_BINARY + "' --headless --data '" + folder +
+        "' --script '" + folder + "/script.txt' --tone-log '" + folder + "/tones.log' " +
+        extraArguments + " >'" + folder + "/out.txt' 2>'" + folder + "/err.txt' </dev/null";
     const int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
