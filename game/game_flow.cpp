@@ -9,6 +9,7 @@
 #include "game/letter_board.h"
 #include "game/scene.h"
 #include "game/sound_cues.h"
+#include "game/themes.h"
 #include "game/word_lists.h"
 #include "platform/graphics.h"
 #include "platform/program.h"
@@ -104,6 +105,7 @@ void PlayGame() {
     DrawScorePanel();
     DrawScoreText();
     ListNumber = Random(30) + 1;
+    ShowListTheme(ListNumber);
     LoadWordList(ListNumber);
     ChooseWord();
     UsedLetters.clear();
@@ -155,6 +157,7 @@ void RunLeVorne() {
     DrawLetterBoard(250, 240);
     BindBoardKeys();
     DrawHeading();
+    LoadThemes();
     Randomize();
 
     while (WordCount != 0 && KeepPlaying) {

@@ -9,7 +9,7 @@
 #include <strings.h>
 #include <unistd.h>
 
-#include "platform/program.h"
+#include "platform/program_end.h"
 #include "platform/regular_files.h"
 
 namespace {
@@ -112,24 +112,28 @@ const std::string& DataDirectory() {
     return TheDataDirectory;
 }
 
-std::string DataFilePath(const std::string& name) {
-    const std::string exact = TheDataDirectory + "/" + name;
+std::string FilePathInFolder(const std::string& folder, const std::string& name) {
+    const std::string exact = folder + "/" + name;
     if (access(exact.c_str(), F_OK) == 0 || name.find('/') != std::string::npos) {
         return exact;
     }
-    DIR* folder = opendir(TheDataDirectory.c_str());
-    if (folder == nullptr) {
+    DIR* entries = opendir(folder.c_str());
+    if (entries == nullptr) {
         return exact;
     }
     std::string found = exact;
-    while (const dirent* entry = readdir(folder)) {
+    while (const dirent* entry = readdir(entries)) {
         if (strcasecmp(entry->d_name, name.c_str()) == 0) {
-            found = TheDataDirectory + "/" + entry->d_name;
+            found = folder + "/" + entry->d_name;
             break;
         }
     }
-    closedir(folder);
+    closedir(entries);
     return found;
+}
+
+std::string DataFilePath(const std::string& name) {
+    return FilePathInFolder(TheDataDirectory, name);
 }
 
 void FatalFileError(int code, const std::string& name) {

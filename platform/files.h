@@ -24,6 +24,8 @@ const std::string& DataDirectory();
 // The path of a data file: its exact name, or else a name in the data directory that
 // differs only in case.
 std::string DataFilePath(const std::string& name);
+// The same for a file in another folder.
+std::string FilePathInFolder(const std::string& folder, const std::string& name);
 
 // Prints "Runtime error N: REASON: NAME" on standard output and ends the program with N.
 [[noreturn]] void FatalFileError(int code, const std::string& name);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/display.h"
+#include "platform/devices.h"
 #include "platform/line_steps.h"
 #include "platform/out_text.h"
 
@@ -127,7 +127,7 @@ void ThinLine(Wide x1, Wide y1, Wide x2, Wide y2, int colour) {
 } // namespace
 
 void InitGraph() {
-    OpenDisplay();
+    TheDevices().openScreen();
     // A new screen starts from the library's defaults.
     View = ViewPort{};
     CurrentX = CurrentY = 0;
@@ -142,7 +142,7 @@ void InitGraph() {
 }
 
 void CloseGraph() {
-    CloseDisplay();
+    TheDevices().closeScreen();
 }
 
 int GetMaxX() {

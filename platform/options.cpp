@@ -16,7 +16,8 @@ const char* const HelpText = R"(Le Vorne, a French hangman game.
   --fullscreen     fill the whole screen
   --mute           play no sound
   --headless       no window and no sound: run a script on a virtual clock
-  --script FILE    play the steps of FILE (click X Y, wait MS, shot FILE, close)
+  --script FILE    play the steps of FILE (click X Y, key NAME, wait MS, shot FILE,
+                   close)
   --tone-log FILE  write a line "T F" for every change of the speaker
   --help           this text
   --version        the version

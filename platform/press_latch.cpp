@@ -1,12 +1,10 @@
-// The mouse driver: it counts left presses at all times and keeps the last one's position,
-// so a short click is never lost, whatever the program was doing when it came.
+// The mouse driver's press counter: it counts left presses at all times and keeps the last
+// one's position, so a short click is never lost, whatever the program was doing when it came.
 #include "platform/press_latch.h"
 
 #include <algorithm>
 #include <map>
 
-#include "platform/clock.h"
-#include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 
@@ -15,7 +13,6 @@ namespace {
 std::uint16_t PressCount = 0;
 std::uint16_t LastPressX = 0;
 std::uint16_t LastPressY = 0;
-bool PointerShown = false;
 
 struct PressPoint {
     std::uint16_t x, y;
@@ -46,24 +43,7 @@ void BindKeyToPress(int key, std::uint16_t x, std::uint16_t y) {
     KeyPoints[key] = {x, y};
 }
 
-void ShowMousePointer() {
-    if (!PointerShown) {
-        PointerShown = true;
-        SetSystemPointerVisible(true);
-    }
-}
-
-void HideMousePointer() {
-    if (PointerShown) {
-        PointerShown = false;
-        SetSystemPointerVisible(false);
-    }
-}
-
-void GetLeftPressInfo(std::uint16_t& count, std::uint16_t& x, std::uint16_t& y) {
-    if (PressCount == 0) {
-        WaitForInput();
-    }
+void TakePresses(std::uint16_t& count, std::uint16_t& x, std::uint16_t& y) {
     count = PressCount;
     x = LastPressX;
     y = LastPressY;

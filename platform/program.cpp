@@ -1,21 +1,16 @@
 #include "platform/program.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <iostream>
-#include <unistd.h>
 
-#include "platform/clock.h"
-#include "platform/display.h"
+#include "platform/data_folder.h"
+#include "platform/devices.h"
 #include "platform/files.h"
 #include "platform/options.h"
 #include "platform/script.h"
 #include "platform/speaker_device.h"
+#include "platform/start.h"
 
-#ifndef LEVORNE_INSTALLED_DATA_DIR
-#define LEVORNE_INSTALLED_DATA_DIR "/usr/local/share/levorne"
-#endif
 #ifndef LEVORNE_VERSION
 #define LEVORNE_VERSION "1.0.0"
 #endif
@@ -27,20 +22,16 @@ namespace {
     std::exit(2);
 }
 
-std::string ChooseDataDirectory(const PlatformOptions& options) {
-    if (!options.dataDirectory.empty()) {
-        return options.dataDirectory;
-    }
-    SetDataDirectory(".");
-    if (access(DataFilePath("ALPHA.TXT").c_str(), F_OK) == 0) {
-        return ".";
-    }
-    return LEVORNE_INSTALLED_DATA_DIR;
+void CloseEverything() {
+    SilenceSpeaker();
+    CloseSpeaker();
+    TheDevices().closeScreen();
+    TheDevices().end();
 }
 
 } // namespace
 
-void StartPlatform(int argc, char** argv) {
+void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
     PlatformOptions& options = MutableOptions();
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {
@@ -54,6 +45,7 @@ void StartPlatform(int argc, char** argv) {
         std::cout << "levorne " << LEVORNE_VERSION << '\n';
         std::exit(0);
     }
+    UseDevices(chooseDevices(options));
     if (!options.scriptPath.empty() && !LoadScript(options.scriptPath, error)) {
         std::cerr << "levorne: " << error << std::endl;
         std::exit(2);
@@ -61,18 +53,9 @@ void StartPlatform(int argc, char** argv) {
     if (!options.toneLogPath.empty() && !OpenToneLog(options.toneLogPath, error)) {
         RefuseCommandLine(error);
     }
-    SetDataDirectory(ChooseDataDirectory(options));
-    StartClock();
+    SetDataDirectory(FindDataFolder(options.dataDirectory, argc > 0 ? argv[0] : nullptr));
+    SetProgramEnding(CloseEverything);
     OpenSpeaker();
-}
-
-void EndProgram(int exitCode) {
-    SilenceSpeaker();
-    CloseSpeaker();
-    CloseDisplay();
-    SDL_Quit();
-    std::cout.flush();
-    std::exit(exitCode);
 }
 
 // The DOS program cleared its text screen on the way out; a terminal today keeps the

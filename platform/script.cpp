@@ -9,17 +9,18 @@
 
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/png_writer.h"
 #include "platform/press_latch.h"
 #include "platform/printable.h"
-#include "platform/program.h"
+#include "platform/program_end.h"
 #include "platform/regular_files.h"
 
 #include <unistd.h>
 
 namespace {
 
-enum class StepKind { Click, Wait, Shot, Close };
+enum class StepKind { Click, Key, Wait, Shot, Close };
 
 struct ScriptStep {
     StepKind kind;
@@ -58,6 +59,15 @@ bool ParseStep(const std::string& line, ScriptStep& step, std::string& why) {
             why = "click needs X 0-639 and Y 0-479";
             return false;
         }
+    } else if (verb == "key") {
+        step.kind = StepKind::Key;
+        std::string name;
+        int key = 0;
+        if (!(words >> name) || !KeyByName(name, key)) {
+            why = "key needs a letter, Escape, F11, Alt+Enter or Ctrl+Q";
+            return false;
+        }
+        step.a = static_cast<std::uint32_t>(key);
     } else if (verb == "wait") {
         step.kind = StepKind::Wait;
         if (!ReadNumber(words, 86400000, step.a)) {
@@ -89,6 +99,9 @@ void RunStep(const ScriptStep& step) {
     switch (step.kind) {
     case StepKind::Click:
         LatchPress(static_cast<int>(step.a), static_cast<int>(step.b));
+        break;
+    case StepKind::Key:
+        PressGameKey(static_cast<int>(step.a));
         break;
     case StepKind::Wait:
         PlayerUs += static_cast<std::uint64_t>(step.a) * 1000;
@@ -214,7 +227,6 @@ std::uint64_t NextScriptStepUs() {
 
 void RunScriptUntil(std::uint64_t nowUs) {
     while (NextStep < Steps.size() && PlayerUs <= nowUs) {
-        AdvanceVirtualClockTo(PlayerUs);
         RunStep(Steps[NextStep++]);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The player's script: clicks, waits, screen shots and a close, one step a line. Internal.
+// The player's script: clicks, keys, waits, screen shots and a close, one step a line. Internal.
 #include <cstdint>
 #include <string>
 

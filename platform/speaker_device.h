@@ -5,7 +5,7 @@
 // False with a reason when the tone log cannot be written.
 bool OpenToneLog(const std::string& path, std::string& error);
 void CloseToneLog();
-// Opens the audio device; without one the game plays on silently, saying so once.
+// Opens the devices' sound output, unless the player asked for none.
 void OpenSpeaker();
 // Silences a tone that still sounds, as the program ends.
 void SilenceSpeaker();

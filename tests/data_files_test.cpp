@@ -163,3 +163,37 @@ TEST(AlphaFileTest, HoldsTheAlphabetOneCapitalPerLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Every byte sequence is a whole UTF-8 character, without a byte-order mark.
+bool IsPlainUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return text.rfind("\xEF\xBB\xBF", 0) != 0;
+}
+
+TEST(ThemesFileTest, NamesEveryListInUtf8) {
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(DataPath("THEMES.TXT"), bytes)) << "THEMES.TXT is missing";
+    std::vector<std::string> themes;
+    std::string problem;
+    ASSERT_TRUE(SplitDosLines(bytes, themes, problem)) << problem;
+    EXPECT_EQ(themes.size(), static_cast<std::size_t>(ListCount));
+    EXPECT_TRUE(IsPlainUtf8(bytes));
+    EXPECT_EQ(std::set<std::string>(themes.begin(), themes.end()).size(), themes.size())
+        << "two lists share a theme";
+}
+
+} // namespace

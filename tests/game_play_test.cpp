@@ -10,6 +10,7 @@
 #include "game/game_flow.h"
 #include "game/game_state.h"
 #include "platform/files.h"
+#include "platform/headless/headless_devices.h"
 #include "platform/options.h"
 #include "platform/random.h"
 #include "platform/script.h"
@@ -32,7 +33,7 @@ class PlayGameTest : public testing::Test {
   protected:
     void SetUp() override {
         folder = MakeTempFolder();
-        MutableOptions().headless = true;
+        UseDevices(HeadlessDevices());
         SetDataDirectory(folder);
         SeedRandom(1);
         std::string error;

@@ -57,15 +57,33 @@ TEST_F(GameRunTest, AOneLineListEndsTheMainLoop) {
     EXPECT_EQ(CountCue(AfterTitle(run.tones), ClickTones), 3);
 }
 
-TEST_F(GameRunTest, ClosingTheWindowEndsAtOnceWithExitZero) {
+TEST_F(GameRunTest, ClosingTheWindowOrCtrlQEndsAtOnceWithExitZero) {
     WriteGameData(folder, {"CHAT", "CHAT"});
-    // Closed during the title jingle, while a tone sounds: the speaker is silenced.
-    const RunResult run = RunGame(folder, "wait 50\nclose\n");
+    // During the title jingle, while a tone sounds: the speaker is silenced. F11 has no
+    // window to fill in a headless run and changes nothing.
+    for (const char* script :
+         {"wait 50\nclose\n", "key F11\nwait 50\nkey ctrl+q\nwait 100\nclose\n"}) {
+        const RunResult run = RunGame(folder, script);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.tones.size(), 2u) << script;
+        EXPECT_EQ(run.tones[0].hz, 950u);
+        EXPECT_EQ(run.tones[1].ms, 50u);
+        EXPECT_EQ(run.tones[1].hz, 0u);
+    }
+}
+
+TEST_F(GameRunTest, KeysPressTheirButtonsAsClicksDo) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    // Letters in either case; a key counts as a press on its button's centre, so the used
+    // letter A typed again is refused without a beep.
+    const RunResult run = RunGame(folder, AfterTitleScreen +
+                                              "key h\nwait 400\nkey A\nwait 400\nkey a\n"
+                                              "wait 400\nkey T\n" +
+                                              BetweenGames + "key Escape\n" + BetweenGames);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.tones.size(), 2u);
-    EXPECT_EQ(run.tones[0].hz, 950u);
-    EXPECT_EQ(run.tones[1].ms, 50u);
-    EXPECT_EQ(run.tones[1].hz, 0u);
+    EXPECT_EQ(CountCue(run.tones, WinTones), 1);
+    EXPECT_EQ(CountCue(run.tones, LossTones), 1);
+    EXPECT_EQ(CountCue(AfterTitle(run.tones), ClickTones), 4);
 }
 
 TEST_F(GameRunTest, AScriptThatRunsOutEndsTheGameAsIfClosed) {
@@ -175,10 +193,12 @@ TEST_F(GameRunTest, ABadOptionGivesOneLineOfUsageAndExitTwo) {
 
 TEST_F(GameRunTest, AMalformedScriptLineIsNamedBeforeAnythingRuns) {
     WriteGameData(folder, {"CHAT", "CHAT"});
-    const char* scripts[] = {"click 10\n", "wait 1\nwait soon\n", "click 640 10\n",
-                             "jump 1 2\n", "# fine\nclose now\n", "shot\n"};
-    const int lines[] = {1, 2, 1, 1, 2, 1};
-    for (int i = 0; i < 6; ++i) {
+    const char* scripts[] = {"click 10\n",    "wait 1\nwait soon\n", "click 640 10\n",
+                             "jump 1 2\n",    "# fine\nclose now\n", "shot\n",
+                             "key\n",         "wait 5\nkey F12\n",   "key AB\n",
+                             "key Escape x\n"};
+    const int lines[] = {1, 2, 1, 1, 2, 1, 1, 2, 1, 1};
+    for (int i = 0; i < 10; ++i) {
         const RunResult run = RunGame(folder, scripts[i]);
         EXPECT_EQ(run.exitCode, 2) << scripts[i];
         EXPECT_NE(run.err.find("line " + std::to_string(lines[i]) + ":"), std::string::npos)

@@ -9,6 +9,7 @@
 #include "game/scene.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/headless/headless_devices.h"
 #include "platform/options.h"
 #include "tests/scripted_run.h"
 
@@ -62,7 +63,7 @@ class SceneTest : public testing::Test {
             std::filesystem::copy_file(std::string(LEVORNE_DATA_DIR) + "/" + picture,
                                        folder + "/" + picture);
         }
-        MutableOptions().headless = true;
+        UseDevices(HeadlessDevices());
         SetDataDirectory(folder);
         InitGraph();
     }

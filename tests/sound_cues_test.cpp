@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/sound_cues.h"
+#include "platform/headless/headless_devices.h"
 #include "platform/options.h"
 #include "platform/speaker_device.h"
 #include "platform/timer.h"
@@ -27,7 +28,7 @@ class SoundCueTest : public testing::TestWithParam<CueCase> {};
 
 TEST_P(SoundCueTest, EachToneAndSilenceLastsWhatItsStepSays) {
     const CueCase& c = GetParam();
-    MutableOptions().headless = true;
+    UseDevices(HeadlessDevices());
     const std::string folder = MakeTempFolder();
     std::string error;
     ASSERT_TRUE(OpenToneLog(folder + "/tones.log", error));
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CueCase>& info) { return std::string(info.param.name); });
 
 TEST(WaitMsTest, CountsWholeMillisecondsUpTo65535) {
-    MutableOptions().headless = true;
+    UseDevices(HeadlessDevices());
     const std::uint64_t start = ProgramTimeMs();
     WaitMs(0);
     EXPECT_EQ(ProgramTimeMs(), start);

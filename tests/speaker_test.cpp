@@ -8,6 +8,7 @@
 
 #include "game/sound_cues.h"
 #include "platform/options.h"
+#include "platform/sdl/sdl_devices.h"
 #include "platform/speaker_device.h"
 #include "tests/scripted_run.h"
 
@@ -47,7 +48,7 @@ TEST(SpeakerTest, EveryToneAndGapOfTheWinJingleReachesTheStream) {
     const std::string stream = folder + "/stream.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", stream.c_str(), 1);
-    MutableOptions().headless = false;
+    UseDevices(SdlDevices());
     MutableOptions().mute = false;
     OpenSpeaker();
     PlayCue(WinJingle);

@@ -8,19 +8,12 @@
 #include "game/game_state.h"
 #include "game/word_lists.h"
 #include "platform/random.h"
+#include "tests/data_folder_fixture.h"
 #include "tests/scripted_run.h"
 
 namespace {
 
-class WordListTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        folder = MakeTempFolder();
-        SetDataDirectory(folder);
-    }
-    void TearDown() override { RemoveFolder(folder); }
-    std::string folder;
-};
+using WordListTest = DataFolderTest;
 
 TEST_F(WordListTest, ListNamesHaveNoLeadingZeros) {
     EXPECT_EQ(WordListName(1), "LISTE1.TXT");

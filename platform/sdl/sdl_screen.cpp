@@ -1,6 +1,5 @@
 // The window: the 640 x 480 framebuffer shown at an integer scale, letterboxed when the
-// window is resized. Headless runs open nothing and every call here does nothing.
-#include "platform/display.h"
+// window is resized. Until it is opened (the speaker's own tests), waits only sleep.
 
 #include <SDL.h>
 
@@ -11,9 +10,11 @@
 #include <thread>
 
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/options.h"
 #include "platform/press_latch.h"
-#include "platform/program.h"
+#include "platform/program_end.h"
+#include "platform/sdl/sdl_devices.h"
 
 namespace {
 
@@ -55,22 +56,21 @@ void Present() {
     MarkScreenShown();
 }
 
-void ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 void HandleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat != 0) {
         return;
     }
     const SDL_Keycode code = key.keysym.sym;
-    if (code == SDLK_F11 || (code == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0)) {
-        ToggleFullscreen();
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    if (code == SDLK_F11 || (code == SDLK_RETURN && alt)) {
+        PressGameKey(FullscreenKey);
+    } else if (code == SDLK_q && ctrl) {
+        PressGameKey(QuitKey);
     } else if (code >= SDLK_a && code <= SDLK_z) {
-        LatchKeyPress('A' + (code - SDLK_a));
+        PressGameKey('A' + (code - SDLK_a));
     } else if (code == SDLK_ESCAPE) {
-        LatchKeyPress(27);
+        PressGameKey(EscapeKey);
     }
 }
 
@@ -99,10 +99,7 @@ void HandleEvent(const SDL_Event& event) {
 
 } // namespace
 
-void OpenDisplay() {
-    if (Options().headless) {
-        return;
-    }
+void OpenSdlScreen() {
     // Without a display SDL would fall back to an invisible offscreen window.
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
@@ -140,7 +137,7 @@ void OpenDisplay() {
     Present();
 }
 
-void CloseDisplay() {
+void CloseSdlScreen() {
     if (Texture != nullptr) {
         SDL_DestroyTexture(Texture);
     }
@@ -155,32 +152,58 @@ void CloseDisplay() {
     Window = nullptr;
 }
 
-void ShowScreenIfChanged() {
+void PresentSdlScreenIfChanged() {
     if (Window != nullptr && ScreenChangedSinceShown()) {
         Present();
     }
 }
 
-void HandleWindowEvents(std::int64_t timeoutUs) {
+void WaitForSdlEvents(std::uint64_t untilUs) {
+    const std::uint64_t now = SdlNowUs();
+    if (untilUs != NoDeadline && untilUs <= now) {
+        return;
+    }
+    const std::uint64_t remaining = untilUs - now;
     if (Window == nullptr) {
         // No window to wake us: just sleep out the time.
-        if (timeoutUs > 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(timeoutUs));
-        }
+        std::this_thread::sleep_for(std::chrono::microseconds(remaining));
         return;
     }
     SDL_Event event;
-    bool got = timeoutUs < 0
-                   ? SDL_WaitEvent(&event) != 0
-                   : SDL_WaitEventTimeout(&event, static_cast<int>(timeoutUs / 1000)) != 0;
+    bool got = false;
+    if (untilUs == NoDeadline) {
+        got = SDL_WaitEvent(&event) != 0;
+    } else if (remaining >= 1000) {
+        // The event wait counts whole milliseconds; the rest is slept by the next call.
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(remaining / 1000)) != 0;
+    } else {
+        got = SDL_PollEvent(&event) != 0;
+        if (!got) {
+            std::this_thread::sleep_for(std::chrono::microseconds(remaining));
+        }
+    }
     while (got) {
         HandleEvent(event);
         got = SDL_PollEvent(&event) != 0;
     }
 }
 
-void SetSystemPointerVisible(bool visible) {
+void SetSdlPointerVisible(bool visible) {
     if (Window != nullptr) {
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
     }
+}
+
+void SetSdlTitle(const std::string& title) {
+    if (Window != nullptr) {
+        SDL_SetWindowTitle(Window, title.c_str());
+    }
+}
+
+void ToggleSdlFullscreen() {
+    if (Window == nullptr) {
+        return;
+    }
+    const bool full = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

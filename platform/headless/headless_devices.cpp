@@ -1,0 +1,54 @@
+// Nothing is shown and nothing sounds; the screen is still drawn, so script shots see it.
+// Time is virtual: a wait moves the clock to its deadline at once.
+#include "platform/headless/headless_devices.h"
+
+#include <algorithm>
+
+#include "platform/program_end.h"
+
+namespace {
+
+std::uint64_t VirtualUs = 0;
+
+void Nothing() {}
+void NoPointer(bool) {}
+void NoTitle(const std::string&) {}
+void NoTone(unsigned, std::uint64_t) {}
+
+std::uint64_t VirtualNowUs() {
+    return VirtualUs;
+}
+
+void StartVirtualClock() {
+    VirtualUs = 0;
+}
+
+void MoveClockTo(std::uint64_t untilUs) {
+    if (untilUs == NoDeadline) {
+        // Nobody will ever press: the game ends as if its window were closed.
+        EndProgram(0);
+    }
+    VirtualUs = std::max(VirtualUs, untilUs);
+}
+
+const Devices Headless = {
+    .start = StartVirtualClock,
+    .end = Nothing,
+    .openScreen = Nothing,
+    .closeScreen = Nothing,
+    .presentIfChanged = Nothing,
+    .setPointerVisible = NoPointer,
+    .setTitle = NoTitle,
+    .toggleFullscreen = Nothing,
+    .nowUs = VirtualNowUs,
+    .waitUntil = MoveClockTo,
+    .openSpeaker = Nothing,
+    .closeSpeaker = Nothing,
+    .setTone = NoTone,
+};
+
+} // namespace
+
+const Devices& HeadlessDevices() {
+    return Headless;
+}

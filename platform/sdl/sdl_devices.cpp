@@ -1,0 +1,45 @@
+#include "platform/sdl/sdl_devices.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+namespace {
+
+std::chrono::steady_clock::time_point StartTime = std::chrono::steady_clock::now();
+
+const Devices Sdl = {
+    .start = StartSdl,
+    .end = EndSdl,
+    .openScreen = OpenSdlScreen,
+    .closeScreen = CloseSdlScreen,
+    .presentIfChanged = PresentSdlScreenIfChanged,
+    .setPointerVisible = SetSdlPointerVisible,
+    .setTitle = SetSdlTitle,
+    .toggleFullscreen = ToggleSdlFullscreen,
+    .nowUs = SdlNowUs,
+    .waitUntil = WaitForSdlEvents,
+    .openSpeaker = OpenSdlSpeaker,
+    .closeSpeaker = CloseSdlSpeaker,
+    .setTone = SetSdlTone,
+};
+
+} // namespace
+
+const Devices& SdlDevices() {
+    return Sdl;
+}
+
+std::uint64_t SdlNowUs() {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::steady_clock::now() - StartTime)
+                                          .count());
+}
+
+void StartSdl() {
+    StartTime = std::chrono::steady_clock::now();
+}
+
+void EndSdl() {
+    SDL_Quit();
+}

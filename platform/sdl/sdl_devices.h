@@ -1,0 +1,25 @@
+#pragma once
+// The SDL backend: a window and SDL audio on the real clock.
+#include <cstdint>
+#include <string>
+
+#include "platform/devices.h"
+
+const Devices& SdlDevices();
+
+// The pieces of the table, one file each.
+std::uint64_t SdlNowUs();
+void StartSdl();
+void EndSdl();
+
+void OpenSdlScreen();
+void CloseSdlScreen();
+void PresentSdlScreenIfChanged();
+void SetSdlPointerVisible(bool visible);
+void SetSdlTitle(const std::string& title);
+void ToggleSdlFullscreen();
+void WaitForSdlEvents(std::uint64_t untilUs);
+
+void OpenSdlSpeaker();
+void CloseSdlSpeaker();
+void SetSdlTone(unsigned hz, std::uint64_t atUs);

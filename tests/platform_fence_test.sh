@@ -1,0 +1,17 @@
+#!/bin/sh
+# The fence around the devices: only the SDL backend includes SDL, and only the desktop
+# start-up asks which backend runs.
+cd "$(dirname "$0")/.." || exit 2
+status=0
+sdl=$(grep -rlE '#include *[<"]SDL' game fonts bitmap tools platform | grep -v '^platform/sdl/')
+if [ -n "$sdl" ]; then
+    echo "SDL outside platform/sdl/:" $sdl
+    status=1
+fi
+asks=$(grep -rlE '\.headless\b' --include='*.cpp' --include='*.h' platform game fonts bitmap |
+    grep -v -e '^platform/native/' -e '^platform/headless/' -e '^platform/options\.')
+if [ -n "$asks" ]; then
+    echo "a device file asks which backend runs:" $asks
+    status=1
+fi
+exit $status
