@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/stop_signals.h"
+
 namespace {
 
 // For the data files O_NONBLOCK makes the open of a FIFO return at once instead of waiting
@@ -48,5 +50,6 @@ ssize_t ReadResuming(int descriptor, void* buffer, std::size_t count) {
         if (got >= 0 || errno != EINTR) {
             return got;
         }
+        EndIfStopSignalled();
     }
 }

@@ -12,5 +12,6 @@ int OpenRegularFile(const std::string& path);
 // A descriptor open for reading on anything but a folder (for the player's own script,
 // which may come through a pipe); -1 with errno set, EISDIR for a folder.
 int OpenReadableFile(const std::string& path);
-// read(2) that carries on after a signal interrupted it; -1 with errno on a real failure.
+// read(2) that carries on after a signal interrupted it, or ends the program when it was a
+// stop signal; -1 with errno on a real failure.
 ssize_t ReadResuming(int descriptor, void* buffer, std::size_t count);

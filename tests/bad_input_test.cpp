@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/scripted_run.h"
@@ -48,6 +51,8 @@ struct BadInput {
     Said said;
     const char* message; // part of the one line said
     Screen screen;
+    // A signal sent while the program reads its script from a pipe that never ends.
+    int signal = 0;
 };
 
 void PrintTo(const BadInput& row, std::ostream* out) {
@@ -246,8 +251,15 @@ const BadInput Rows[] = {
     // What the program writes.
     {"UnwritableShot", [](const std::string&) {}, "--script FOLDER/shots", 0, Said::OnErr,
      "levorne: cannot write /nonexistent/levorne/x.png: ", WholeGame},
+    {"ToneLogOnAFullDisk", [](const std::string&) {}, "--tone-log /dev/full", 101, Said::OnErr,
+     "levorne: cannot write the tone log /dev/full: No space left on device", NoScreen},
     {"ToneLogInAMissingFolder", [](const std::string&) {}, "--tone-log /nonexistent/levorne/t.log",
      2, Said::OnErr, "cannot write the tone log /nonexistent/levorne/t.log", NoScreen},
+    // Signals, as closing the window: exit 0 at once, whatever the program was doing.
+    {"SigtermDuringABlockedRead", [](const std::string&) {}, "", 0, Said::Nothing, "", NoScreen,
+     SIGTERM},
+    {"SigintDuringABlockedRead", [](const std::string&) {}, "", 0, Said::Nothing, "", NoScreen,
+     SIGINT},
     // The command line.
     {"UnknownOption", [](const std::string&) {}, "--bogus", 2, Said::OnErr,
      "levorne: unknown option --bogus; usage: levorne", NoScreen},
@@ -316,6 +328,23 @@ class BadInputTest : public testing::TestWithParam<BadInput> {
   protected:
     void SetUp() override { folder = MakeTempFolder(); }
     void TearDown() override { RemoveFolder(folder); }
+
+    RunResult RunStoppedBySignal(int signal) {
+        const std::string pipe = folder + "/script.pipe";
+        mkfifo(pipe.c_str(), 0600);
+        // Held open for writing, so the program's read waits for steps that never come.
+        const int writer = open(pipe.c_str(), O_RDWR);
+        RunResult run;
+        const int pid = StartGame({"--headless", "--data", folder, "--script", pipe}, folder);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(pid, signal);
+        run.exitCode = WaitForExit(pid, 5000);
+        run.out = ReadText(folder + "/out.txt");
+        run.err = ReadText(folder + "/err.txt");
+        close(writer);
+        return run;
+    }
+
     std::string folder;
 };
 
@@ -325,8 +354,9 @@ TEST_P(BadInputTest, EndsAsDesignedWithOneLineAndTheScreenItShows) {
     fs::copy_file(LEVORNE_DATA_DIR "/tete.bmp", folder + "/tete.bmp");
     row.make(folder);
     WriteFile(folder + "/shots", StandardScript(folder) + "shot /nonexistent/levorne/x.png\n");
-    const RunResult run =
-        RunGame(folder, StandardScript(folder), WithFolder(row.arguments, folder));
+    const RunResult run = row.signal != 0 ? RunStoppedBySignal(row.signal)
+                                          : RunGame(folder, StandardScript(folder),
+                                                    WithFolder(row.arguments, folder));
 
     EXPECT_EQ(run.exitCode, row.exitCode) << run.out << run.err;
     const std::string& said = row.said == Said::OnOut ? run.out : run.err;

@@ -39,7 +39,7 @@ TEST_F(GameRunTest, TheEndButtonEndsTheMainLoopAfterItsGame) {
 TEST_F(GameRunTest, TheTitleJinglePlaysBeforeTheFirstGame) {
     WriteGameData(folder, {"CHAT", "CHAT"});
     // Clicked during the title: the press is counted and seen by the first pick.
-    const RunResult run = RunGame(folder, ClickOn("\x1b"));
+    const RunResult run = RunGame(folder, ClickOn("\x1b") + BetweenGames);
     ASSERT_GE(run.tones.size(), TitleTones.size());
     const std::vector<ToneChange> first(run.tones.begin(), run.tones.begin() + 7);
     EXPECT_EQ(CountCue(first, TitleTones), 1);
@@ -94,10 +94,26 @@ TEST_F(GameRunTest, AScriptThatRunsOutEndsTheGameAsIfClosed) {
     EXPECT_EQ(CountCue(run.tones, LossTones), 0);
 }
 
+// Words of no or one letter are won at once, so such games never poll: the end of the script
+// must end the run in a wait or a cue, at the script's own time.
+TEST_F(GameRunTest, AScriptThatRunsOutEndsGamesThatNeverPoll) {
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"A", "B"}, std::vector<std::string>{"", "X", "Y"}}) {
+        WriteGameData(folder, words);
+        const RunResult run = RunGame(folder, "wait 20000\n");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_FALSE(run.tones.empty());
+        // A few games were won on the way, each with its jingle, and none after 20 s.
+        EXPECT_GE(CountCue(run.tones, WinTones), 3);
+        EXPECT_LE(run.tones.back().ms, 20000u);
+        EXPECT_EQ(run.tones.back().hz, 0u);
+    }
+}
+
 TEST_F(GameRunTest, ASeedDrawsTheSameWordEveryRun) {
     // H, A and T win only when the word drawn is CHAT.
     WriteGameData(folder, {"CHAT", "CHIEN"});
-    const std::string script = AfterTitleScreen + ClickOn("HAT");
+    const std::string script = AfterTitleScreen + ClickOn("HAT") + BetweenGames;
     std::set<int> outcomes;
     for (int seed = 1; seed <= 8; ++seed) {
         const std::string seedOption = "--seed " + std::to_string(seed);
@@ -164,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(GameRunTest, AMissingDataFolderIsPathNotFound) {
-    const RunResult run = RunGame(folder, "", "--data " + folder + "/nowhere");
+    const RunResult run = RunGame(folder, BetweenGames, "--data " + folder + "/nowhere");
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, "Runtime error 3: path not found: ALPHA.TXT\n");
 }
@@ -177,7 +193,7 @@ TEST_F(GameRunTest, DataNamesDifferingInCaseAreFound) {
         std::filesystem::rename(folder + "/LISTE" + std::to_string(n) + ".TXT",
                                 folder + "/Liste" + std::to_string(n) + ".txt");
     }
-    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("HAT"));
+    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("HAT") + BetweenGames);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(CountCue(run.tones, WinTones), 1);
 }

@@ -31,6 +31,14 @@ void WriteGameData(const std::string& folder, const std::vector<std::string>& wo
 RunResult RunGame(const std::string& folder, const std::string& script,
                   const std::string& extraArguments = "--seed 7");
 
+// Starts levorne with the arguments, without waiting for it; its output goes to files in the
+// folder. The process id, or -1.
+int StartGame(const std::vector<std::string>& arguments, const std::string& folder,
+              const std::vector<std::string>& environment = {});
+// The exit code of the process once it ended; -1 when a signal ended it, -2 when it was
+// still running after timeoutMs (it is then killed).
+int WaitForExit(int pid, int timeoutMs);
+
 // The frequencies of the tone changes, in order, without their times.
 std::vector<unsigned> Frequencies(const std::vector<ToneChange>& tones);
 // How many times the cue's changes, at their times from its start, occur in the log.

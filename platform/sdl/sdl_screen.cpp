@@ -163,7 +163,10 @@ void WaitForSdlEvents(std::uint64_t untilUs) {
     if (untilUs != NoDeadline && untilUs <= now) {
         return;
     }
-    const std::uint64_t remaining = untilUs - now;
+    // A signal does not wake SDL's event wait, so no wait lasts longer than a stop signal may
+    // take to end the program; the caller waits again.
+    constexpr std::uint64_t LongestWaitUs = 50000;
+    const std::uint64_t remaining = std::min(untilUs - now, LongestWaitUs);
     if (Window == nullptr) {
         // No window to wake us: just sleep out the time.
         std::this_thread::sleep_for(std::chrono::microseconds(remaining));
@@ -171,9 +174,7 @@ void WaitForSdlEvents(std::uint64_t untilUs) {
     }
     SDL_Event event;
     bool got = false;
-    if (untilUs == NoDeadline) {
-        got = SDL_WaitEvent(&event) != 0;
-    } else if (remaining >= 1000) {
+    if (remaining >= 1000) {
         // The event wait counts whole milliseconds; the rest is slept by the next call.
         got = SDL_WaitEventTimeout(&event, static_cast<int>(remaining / 1000)) != 0;
     } else {

@@ -7,9 +7,10 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "platform/program.h"
+#include "platform/program_end.h"
 
-// Stands in for the platform's own: nothing to close, and the target goes on with its next input.
+// Stands in for the platform's own, which is then never linked in: nothing to close, and the
+// target goes on with its next input.
 void EndProgram(int exitCode) {
     throw ProgramEnded{exitCode};
 }
