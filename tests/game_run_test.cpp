@@ -48,6 +48,38 @@ TEST_F(GameRunTest, TheTitleJinglePlaysBeforeTheFirstGame) {
     EXPECT_EQ(run.tones[7].ms, 2525u);
 }
 
+// After a game the program pauses 1000 ms before it clears the used letters, and after the
+// last game 200 ms more before it ends: shots on either side of each moment show both.
+TEST_F(GameRunTest, APauseOf1000MsAfterAGameAnd200MsBeforeTheEnd) {
+    WriteGameData(folder, {"CHAT"});
+    // T is picked at 3800: the beep, then the win jingle from 4100 for 1790 ms, to 5890.
+    const RunResult run = RunGame(
+        folder, AfterTitleScreen + ClickOn("HA") + "click " +
+                    std::to_string(CellCentre('T').first) + " " +
+                    std::to_string(CellCentre('T').second) + "\nwait 3080\nshot " + folder +
+                    "/6880.png\n" + "wait 20\nshot " + folder + "/6900.png\n" + "wait 180\nshot " +
+                    folder + "/7080.png\n" + "wait 20\nshot " + folder + "/7100.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<ToneChange> win(run.tones.end() - static_cast<long>(WinTones.size()),
+                                      run.tones.end());
+    ASSERT_EQ(CountCue(win, WinTones), 1);
+    EXPECT_EQ(win.front().ms, 4100u);
+    const auto usedLetters = [&](const std::string& name) {
+        const std::vector<std::uint8_t> shot = ReadShot(folder + "/" + name + ".png");
+        int ink = 0;
+        for (int y = 431; y < 480; ++y) {
+            for (int x = 250; x <= 550; ++x) {
+                ink += shot[y * 640 + x] != 0;
+            }
+        }
+        return ink;
+    };
+    EXPECT_GT(usedLetters("6880"), 0) << "HAT still shown 10 ms before the pause ends";
+    EXPECT_EQ(usedLetters("6900"), 0) << "cleared once the 1000 ms have passed";
+    EXPECT_TRUE(std::filesystem::exists(folder + "/7080.png")) << "still running 190 ms on";
+    EXPECT_FALSE(std::filesystem::exists(folder + "/7100.png")) << "ended 200 ms on";
+}
+
 TEST_F(GameRunTest, AOneLineListEndsTheMainLoop) {
     WriteGameData(folder, {"CHAT"});
     const RunResult run =
