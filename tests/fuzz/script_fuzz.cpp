@@ -2,12 +2,16 @@
 // ends the program and never runs a step while reading.
 #include <string>
 
+#include "platform/devices.h"
+#include "platform/headless/headless_devices.h"
 #include "platform/printable.h"
 #include "platform/script.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SilenceGameOutput();
+    // The script's times start from the headless twin's clock.
+    UseDevices(HeadlessDevices());
     return 0;
 }
 
