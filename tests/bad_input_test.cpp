@@ -244,6 +244,15 @@ const BadInput Rows[] = {
      "--script FOLDER/binary", 2, Said::OnErr, "binary line 1: unknown step", NoScreen},
     {"ScriptOfDevZero", [](const std::string&) {}, "--script /dev/zero", 2, Said::OnErr,
      "/dev/zero line 1: longer than 8192 characters", NoScreen},
+    {"ScriptOfTooManySteps",
+     [](const std::string& f) {
+         std::string steps;
+         for (int i = 0; i <= 100000; ++i) {
+             steps += "wait 0\n";
+         }
+         Replace(f, "long", steps);
+     },
+     "--script FOLDER/long", 2, Said::OnErr, "long line 100001: more than 100000 steps", NoScreen},
     {"MalformedScriptLine",
      [](const std::string& f) { Replace(f, "bad", "wait 10\nclick 700 5\n"); },
      "--script FOLDER/bad", 2, Said::OnErr, "bad line 2: click needs X 0-639 and Y 0-479",
