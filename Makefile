@@ -4,6 +4,8 @@
 # make fuzz: each libFuzzer target for FUZZ_SECONDS (60 unless told), stopping at a finding.
 # make package: the Debian package, built with Debian's own compiler flags, in build-package/.
 # make screenshots: the three pictures of docs/, remade from scripted headless games.
+# make web: the browser build in build/web; make serve-web serves it on 127.0.0.1;
+# make test-web: its end-to-end tests in a headless Chromium.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -12,8 +14,11 @@ FUZZ_TARGETS = bitmap_fuzz text_files_fuzz script_fuzz command_line_fuzz run_tex
 	shade_text_fuzz
 PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
+# Debian's emscripten finds its optimiser's modules (acorn) only there.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test test-asan fuzz build setup specimens package screenshots clean
+.PHONY: play test test-asan fuzz build setup specimens package screenshots clean web serve-web \
+	test-web
 
 play: build
 	./$(BUILD)/levorne --data data
@@ -53,8 +58,24 @@ package: setup
 screenshots: build
 	cmake --build $(BUILD) --target screenshots
 
+web: setup
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(BUILD)/emscripten -DCMAKE_BUILD_TYPE=MinSizeRel \
+		-DLEVORNE_WEB_DIR=$(abspath $(BUILD))/web
+	$(EMSCRIPTEN_ENV) cmake --build $(BUILD)/emscripten -j$(JOBS)
+
+serve-web: web
+	node scripts/serve-web.mjs $(BUILD)/web
+
+# The native build makes the headless shots the browser's screens are compared with.
+test-web: build web tests/web/node_modules
+	node tests/web/run.mjs $(BUILD)/web $(BUILD)/levorne
+
+tests/web/node_modules: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+	touch $@
+
 setup:
 	./scripts/setup-debian.sh
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) tests/web/node_modules

@@ -1,11 +1,17 @@
 #!/bin/sh
-# The fence around the devices: only the SDL backend includes SDL, and only the desktop
-# start-up asks which backend runs.
+# The fence around the devices: only the SDL backend includes SDL, only the browser backend
+# talks to the page, and only the desktop start-up asks which backend runs.
 cd "$(dirname "$0")/.." || exit 2
 status=0
 sdl=$(grep -rlE '#include *[<"]SDL' game fonts bitmap tools platform | grep -v '^platform/sdl/')
 if [ -n "$sdl" ]; then
     echo "SDL outside platform/sdl/:" $sdl
+    status=1
+fi
+page=$(grep -rlE '#include *[<"]emscripten|EM_JS|EM_ASM' game fonts bitmap tools platform |
+    grep -v '^platform/browser/')
+if [ -n "$page" ]; then
+    echo "the page's interfaces outside platform/browser/:" $page
     status=1
 fi
 asks=$(grep -rlE '\.headless\b' --include='*.cpp' --include='*.h' platform game fonts bitmap |

@@ -1,0 +1,28 @@
+#include "platform/browser/browser_devices.h"
+
+namespace {
+
+// Closing or reloading the tab ends the game; nothing is left to close.
+void Nothing() {}
+
+const Devices Browser = {
+    .start = StartBrowserClock,
+    .end = Nothing,
+    .openScreen = OpenBrowserScreen,
+    .closeScreen = CloseBrowserScreen,
+    .presentIfChanged = PresentBrowserScreenIfChanged,
+    .setPointerVisible = SetBrowserPointerVisible,
+    .setTitle = SetBrowserTitle,
+    .toggleFullscreen = ToggleBrowserFullscreen,
+    .nowUs = BrowserNowUs,
+    .waitUntil = WaitForPageEvents,
+    .openSpeaker = OpenBrowserSpeaker,
+    .closeSpeaker = CloseBrowserSpeaker,
+    .setTone = SetBrowserTone,
+};
+
+} // namespace
+
+const Devices& BrowserDevices() {
+    return Browser;
+}

@@ -1,0 +1,15 @@
+// The browser build carries one backend: the page. Its arguments come from the page
+// (?seed=N becomes --seed N).
+#include "platform/browser/browser_devices.h"
+#include "platform/program.h"
+#include "platform/start.h"
+
+namespace {
+const Devices& PageDevices(const PlatformOptions&) {
+    return BrowserDevices();
+}
+} // namespace
+
+void StartPlatform(int argc, char** argv) {
+    StartPlatformOn(argc, argv, PageDevices);
+}
