@@ -258,7 +258,11 @@ const BadInput Rows[] = {
      "--script FOLDER/bad", 2, Said::OnErr, "bad line 2: click needs X 0-639 and Y 0-479",
      NoScreen},
     // What the program writes.
-    {"UnwritableShot", [](const std::string&) {}, "--script FOLDER/shots", 0, Said::OnErr,
+    {"UnwritableShot",
+     [](const std::string& f) {
+         Replace(f, "shots", StandardScript(f) + "shot /nonexistent/levorne/x.png\n");
+     },
+     "--script FOLDER/shots", 0, Said::OnErr,
      "levorne: cannot write /nonexistent/levorne/x.png: ", WholeGame},
     {"ToneLogOnAFullDisk", [](const std::string&) {}, "--tone-log /dev/full", 101, Said::OnErr,
      "levorne: cannot write the tone log /dev/full: No space left on device", NoScreen},
@@ -362,7 +366,6 @@ TEST_P(BadInputTest, EndsAsDesignedWithOneLineAndTheScreenItShows) {
     WriteGameData(folder, {"CHAT", "CHAT"});
     fs::copy_file(LEVORNE_DATA_DIR "/tete.bmp", folder + "/tete.bmp");
     row.make(folder);
-    WriteFile(folder + "/shots", StandardScript(folder) + "shot /nonexistent/levorne/x.png\n");
     const RunResult run = row.signal != 0 ? RunStoppedBySignal(row.signal)
                                           : RunGame(folder, StandardScript(folder),
                                                     WithFolder(row.arguments, folder));
