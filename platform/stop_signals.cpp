@@ -1,22 +1,25 @@
 #include "platform/stop_signals.h"
 
+#include <atomic>
 #include <csignal>
 
 #include "platform/program_end.h"
 
 namespace {
 
-volatile std::sig_atomic_t StopSignalled = 0;
+// Lock-free, so both a signal handler and another thread may set it.
+std::atomic<bool> StopSignalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
-void NoteStopSignal(int) {
-    StopSignalled = 1;
+void HandleStopSignal(int) {
+    NoteStopSignal();
 }
 
 } // namespace
 
 void CatchStopSignals() {
     struct sigaction action {};
-    action.sa_handler = NoteStopSignal;
+    action.sa_handler = HandleStopSignal;
     sigemptyset(&action.sa_mask);
     // Without SA_RESTART a blocking read returns, so that the signal is seen at once.
     action.sa_flags = 0;
@@ -25,7 +28,11 @@ void CatchStopSignals() {
 }
 
 void EndIfStopSignalled() {
-    if (StopSignalled != 0) {
+    if (StopSignalled) {
         EndProgram(0);
     }
+}
+
+void NoteStopSignal() {
+    StopSignalled = true;
 }

@@ -7,3 +7,5 @@ void CatchStopSignals();
 // Ends the program with exit code 0 when a stop signal came. Called wherever the program
 // waits, and when a signal interrupted a read.
 void EndIfStopSignalled();
+// Notes a stop signal taken by a thread of a backend's own; safe in a signal handler.
+void NoteStopSignal();

@@ -41,6 +41,7 @@ std::uint64_t SdlNowUs() {
 void StartSdl() {
     // The program catches SIGTERM and SIGINT itself, from its first line on, in every build.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    WatchStopSignalsForSdl();
     StartTime = std::chrono::steady_clock::now();
 }
 

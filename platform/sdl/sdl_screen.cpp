@@ -163,10 +163,7 @@ void WaitForSdlEvents(std::uint64_t untilUs) {
     if (untilUs != NoDeadline && untilUs <= now) {
         return;
     }
-    // A signal does not wake SDL's event wait, so no wait lasts longer than a stop signal may
-    // take to end the program; the caller waits again.
-    constexpr std::uint64_t LongestWaitUs = 50000;
-    const std::uint64_t remaining = std::min(untilUs - now, LongestWaitUs);
+    const std::uint64_t remaining = untilUs - now;
     if (Window == nullptr) {
         // No window to wake us: just sleep out the time.
         std::this_thread::sleep_for(std::chrono::microseconds(remaining));
@@ -174,7 +171,9 @@ void WaitForSdlEvents(std::uint64_t untilUs) {
     }
     SDL_Event event;
     bool got = false;
-    if (remaining >= 1000) {
+    if (untilUs == NoDeadline) {
+        got = SDL_WaitEvent(&event) != 0;
+    } else if (remaining >= 1000) {
         // The event wait counts whole milliseconds; the rest is slept by the next call.
         got = SDL_WaitEventTimeout(&event, static_cast<int>(remaining / 1000)) != 0;
     } else {
