@@ -1,11 +1,18 @@
 # make play: set up a fresh Debian machine, build, and start the game on the data it ships.
 # make test: the same set-up, then the whole test suite.
+# make test-asan: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# make fuzz: each libFuzzer target for FUZZ_SECONDS (60 unless told), stopping at a finding.
 # make package: the Debian package, built with Debian's own compiler flags, in build-package/.
 # make screenshots: the three pictures of docs/, remade from scripted headless games.
 # make web: the browser build in build/web; make serve-web serves it on 127.0.0.1;
 # make test-web: its end-to-end tests in a headless Chromium.
 # make bench: the benchmark against a floor program, in a Release build of its own.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = bitmap_fuzz text_files_fuzz script_fuzz command_line_fuzz run_text_fuzz \
+	shade_text_fuzz
 PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 BENCH_BUILD ?= build-release
@@ -13,13 +20,25 @@ BENCH_RUNS ?= 5
 # Debian's emscripten finds its optimiser's modules (acorn) only there.
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test build setup specimens bench package screenshots clean web serve-web test-web
+.PHONY: play test test-asan fuzz build setup specimens bench package screenshots clean web \
+	serve-web test-web
 
 play: build
 	./$(BUILD)/levorne --data data
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+test-asan: setup
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEVORNE_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+fuzz: setup
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DLEVORNE_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	./tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -67,4 +86,4 @@ setup:
 	./scripts/setup-debian.sh
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) tests/web/node_modules
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) tests/web/node_modules

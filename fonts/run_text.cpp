@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -33,8 +34,18 @@ void StepCursor() {
     }
 }
 
-void PlotAndStep(int x, int y, int colour) {
-    PutPixel(x, y, colour);
+// Pen arithmetic is done wide, so that positions and spacings near the ends of int are
+// defined; a pixel whose place lies beyond int is on no screen and is not drawn.
+using Wide = std::int64_t;
+
+bool FitsInInt(Wide value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+void PlotAndStep(Wide x, Wide y, int colour) {
+    if (FitsInInt(x) && FitsInInt(y)) {
+        PutPixel(static_cast<int>(x), static_cast<int>(y), colour);
+    }
     StepCursor();
 }
 
@@ -53,7 +64,7 @@ void DrawGlyphAt(const ShortText& glyph, int penX, int y, int colour) {
         const int code = static_cast<unsigned char>(glyph[i]);
         if (code >= 0x41 && code <= 0x60) {
             for (int n = code - 0x40; n > 0; --n) {
-                PlotAndStep(penX + Cursor.cursorColumn, y + Cursor.cursorRow, colour);
+                PlotAndStep(Wide{penX} + Cursor.cursorColumn, Wide{y} + Cursor.cursorRow, colour);
             }
         } else if (code >= 0x61 && code <= 0x80) {
             for (int n = code - 0x60; n > 0; --n) {
@@ -101,7 +112,7 @@ bool IsReturningMark(unsigned char code) {
     return code == DieresisMark || code == RingMark || code == StrokeMark;
 }
 
-int MarkPenX(const RunFace& face, MarkPlace place, int penX, int spacing) {
+Wide MarkPenX(const RunFace& face, MarkPlace place, Wide penX, Wide spacing) {
     switch (place) {
     case MarkPlace::OverBase:
         return penX - Cursor.lastColumn - spacing - 1;
@@ -117,7 +128,8 @@ int MarkPenX(const RunFace& face, MarkPlace place, int penX, int spacing) {
 
 int DrawRunGlyph(const ShortText& glyph, int penX, int y, int colour, int spacing) {
     DrawGlyphAt(glyph, penX, y, colour);
-    return static_cast<std::int16_t>(penX + Cursor.lastColumn + 1 + spacing);
+    // The pen is 16 bits wide and wraps round, as it did.
+    return static_cast<std::int16_t>(Wide{penX} + Cursor.lastColumn + 1 + spacing);
 }
 
 int DrawRunTextReturningPen(const RunFace& face, ShortText text, int x, int y, int colour,

@@ -1,6 +1,9 @@
 // The shaded renderer: glyph strings decoded pixel by pixel at every draw, each plotted pixel
 // coloured by a vertical dither or by shading what the screen already shows.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 
 #include "fonts/shade_face.h"
 #include "fonts/shade_text.h"
@@ -25,12 +28,28 @@ constexpr AccentedLetter AccentedLetters[ShadeAccentedLetterCount] = {
 constexpr int HeaderLength = 4;
 constexpr int HeaderZero = 'a';
 
+// Positions are held wide, so that pens, spacings and origins near the ends of int are
+// defined; the pen itself stays within int, held at its ends, and a pixel whose place lies
+// beyond int is on no screen and is not drawn.
+using Wide = std::int64_t;
+
+constexpr Wide IntLow = std::numeric_limits<int>::min();
+constexpr Wide IntHigh = std::numeric_limits<int>::max();
+
+bool FitsInInt(Wide value) {
+    return value >= IntLow && value <= IntHigh;
+}
+
+Wide PenWithinInt(Wide pen) {
+    return std::clamp(pen, IntLow, IntHigh);
+}
+
 // The renderer's state, shared by both faces. Only SavedPenX means anything between calls.
-int PenX = 0;
-int OriginY = 0;
-int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-int CursorX = 0, CursorY = 0;
-int SavedPenX = 0;
+Wide PenX = 0;
+Wide OriginY = 0;
+Wide X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+Wide CursorX = 0, CursorY = 0;
+Wide SavedPenX = 0;
 
 const AccentedLetter* FindAccentedLetter(unsigned char code) {
     for (const AccentedLetter& letter : AccentedLetters) {
@@ -92,11 +111,18 @@ int SkipRunLength(unsigned char code) {
 
 // h counts from the cell origin but r from the glyph's own top row, so a short glyph ends
 // its rows with more of colour A than a capital does.
-void PlotShadePixel(int px, int py, int originY, int bottomY, int topY, int colourA, int colourB) {
+void PlotShadePixel(Wide x, Wide y, Wide originY, Wide bottomY, Wide topY, int colourA,
+                    int colourB) {
+    // The dither still draws its number for a pixel beyond int, as for any pixel off the screen.
+    const bool drawn = FitsInInt(x) && FitsInInt(y);
+    const int px = drawn ? static_cast<int>(x) : 0;
+    const int py = drawn ? static_cast<int>(y) : 0;
     if (colourA >= 0 && colourA <= 255) {
-        const int t = Random(bottomY - originY);
-        PutPixel(px, py, py - topY < t ? colourA : colourB);
-    } else if (colourA >= ShadeLower1 && colourA <= ShadeRaise4) {
+        const int t = Random(static_cast<int>(bottomY - originY));
+        if (drawn) {
+            PutPixel(px, py, y - topY < t ? colourA : colourB);
+        }
+    } else if (drawn && colourA >= ShadeLower1 && colourA <= ShadeRaise4) {
         constexpr int Steps[] = {1, 1, 2, 2, 4, 4};
         const int step = Steps[colourA - ShadeLower1];
         const bool lowering = (colourA - ShadeLower1) % 2 == 0;
@@ -152,9 +178,9 @@ void DrawShadeGlyph(const ShadeFace& face, unsigned char code, int colourA, int 
         }
     }
     if (IsDigit(code)) {
-        PenX += face.digitAdvance + spacing;
+        PenX = PenWithinInt(PenX + face.digitAdvance + spacing);
     } else {
-        PenX = X1 + 1 + spacing;
+        PenX = PenWithinInt(X1 + 1 + spacing);
     }
 }
 
@@ -162,7 +188,7 @@ void DrawShadeGlyph(const ShadeFace& face, unsigned char code, int colourA, int 
 
 void DrawShadeText(const ShadeFace& face, ShortText text, int x, int y, int colourA, int colourB,
                    int spacing) {
-    OriginY = y - face.cellLift;
+    OriginY = Wide{y} - face.cellLift;
     PenX = x;
     const std::size_t count = text.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -176,7 +202,7 @@ void DrawShadeText(const ShadeFace& face, ShortText text, int x, int y, int colo
             continue;
         }
         SavedPenX = PenX;
-        PenX = X1 - AccentShift(face, code);
+        PenX = PenWithinInt(X1 - AccentShift(face, code));
         DrawShadeGlyph(face, accented->mark, colourA, colourB, spacing);
         if (IsReturningMark(accented->mark)) {
             PenX = SavedPenX;
@@ -185,8 +211,8 @@ void DrawShadeText(const ShadeFace& face, ShortText text, int x, int y, int colo
 }
 
 int ShadePenX() {
-    return PenX;
+    return static_cast<int>(PenX);
 }
 int SavedShadePenX() {
-    return SavedPenX;
+    return static_cast<int>(SavedPenX);
 }

@@ -46,13 +46,10 @@ void ReadLabels() {
     TextFile alpha;
     OpenTextFile(alpha, "ALPHA.TXT");
     int n = 0;
-    while (!TextFileAtEnd(alpha)) {
-        const std::uint8_t label = ReadFirstCharOfLine(alpha);
-        // Room for 28 labels; a longer file's other lines are read past.
-        if (n < LabelSlots) {
-            ++n;
-            LabelStore[n] = label;
-        }
+    // Room for 28 labels; a longer file's other lines are never read.
+    while (n < LabelSlots && !TextFileAtEnd(alpha)) {
+        ++n;
+        LabelStore[n] = ReadFirstCharOfLine(alpha);
     }
     CloseTextFile(alpha);
 }

@@ -15,13 +15,10 @@ ShortText WordListName(int listNumber) {
 void LoadWordList(int listNumber) {
     OpenTextFile(ListFile, WordListName(listNumber));
     LineCount = 0;
-    while (!TextFileAtEnd(ListFile)) {
-        ShortText line = ReadTextLine(ListFile);
-        // The table has room for 200 lines; the rest of a longer list is never drawn.
-        if (LineCount < WordTableSize) {
-            ++LineCount;
-            WordTable[LineCount] = std::move(line);
-        }
+    // The table has room for 200 lines; the rest of a longer list is never read.
+    while (LineCount < WordTableSize && !TextFileAtEnd(ListFile)) {
+        ++LineCount;
+        WordTable[LineCount] = ReadTextLine(ListFile);
     }
     // An empty list has no word to draw.
     if (LineCount == 0) {

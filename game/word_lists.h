@@ -1,5 +1,5 @@
 #pragma once
-// The thirty word lists, LISTE1.TXT to LISTE30.TXT: each game reads one whole and draws a word.
+// The thirty word lists, LISTE1.TXT to LISTE30.TXT: each game reads one and draws a word.
 #include <array>
 #include <cstdint>
 
@@ -16,7 +16,7 @@ extern int ListNumber;
 extern TextFile ListFile;
 
 ShortText WordListName(int listNumber);
-// Reads every line of list n into WordTable (lines after the 200th are ignored). A list
+// Reads every line of list n into WordTable (lines after the 200th are never read). A list
 // that cannot be read, or that holds no line at all, is a fatal file error.
 void LoadWordList(int listNumber);
 // SecretWord := a random entry, which leaves the table; WordCount := the entries left.

@@ -1,10 +1,22 @@
 // Byte files, read in blocks; their callers handle every failure themselves.
 #include "platform/files.h"
 
+#include "platform/regular_files.h"
+
+#include <unistd.h>
+
 bool OpenByteFile(ByteFile& file, const std::string& name) {
     file.name = name;
-    file.handle = std::fopen(DataFilePath(name).c_str(), "rb");
-    return file.handle != nullptr;
+    const int descriptor = OpenRegularFile(DataFilePath(name));
+    if (descriptor < 0) {
+        return false;
+    }
+    file.handle = fdopen(descriptor, "rb");
+    if (file.handle == nullptr) {
+        close(descriptor);
+        return false;
+    }
+    return true;
 }
 
 std::size_t ReadBytes(ByteFile& file, void* buffer, std::size_t count) {

@@ -38,6 +38,10 @@ struct Devices {
     void (*closeSpeaker)();
     // From atUs of the clock on, a square wave of hz, or silence for 0.
     void (*setTone)(unsigned hz, std::uint64_t atUs);
+
+    // Called in waits once the script has run out and its time has passed; may be nullptr,
+    // and the program plays on. Where the script is the only player, the program ends.
+    void (*scriptRanOut)();
 };
 
 // Chosen once at start-up, before any device is used.

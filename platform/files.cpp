@@ -1,6 +1,5 @@
-// Data files. Text files are read whole at open, then handed out line by line, so every
-// read failure shows at the open; the line rules are those of the DOS text files the data
-// was written for, with a lone LF accepted as well.
+// Data files. Text files are read a block at a time as their lines are taken; the line rules
+// are those of the DOS text files the data was written for, with a lone LF accepted as well.
 #include "platform/files.h"
 
 #include <cerrno>
@@ -11,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/program_end.h"
+#include "platform/regular_files.h"
 
 namespace {
 
@@ -64,25 +64,37 @@ const char* DosErrorText(int code) {
     }
 }
 
-// Skips the line end at the position, if there is one: CR, CR LF or LF.
-void SkipLineEnd(TextFile& file) {
-    const auto& bytes = file.bytes;
-    if (file.position < bytes.size() && bytes[file.position] == CarriageReturn) {
-        ++file.position;
-        if (file.position < bytes.size() && bytes[file.position] == LineFeed) {
-            ++file.position;
+// The next byte, or -1 at the physical end of the file; a failed read is fatal.
+int PeekByte(TextFile& file) {
+    if (file.position == file.filled) {
+        const ssize_t got = ReadResuming(file.descriptor, file.block.data(), file.block.size());
+        if (got < 0) {
+            FatalFileError(DosErrorFor(errno, file.name), file.name);
         }
-    } else if (file.position < bytes.size() && bytes[file.position] == LineFeed) {
-        ++file.position;
+        file.position = 0;
+        file.filled = static_cast<std::size_t>(got);
+        if (got == 0) {
+            return -1;
+        }
     }
+    return file.block[file.position];
 }
 
-bool AtLineEnd(const TextFile& file) {
-    if (file.position >= file.bytes.size()) {
-        return true;
+bool IsLineEnd(int c) {
+    return c < 0 || c == CarriageReturn || c == LineFeed || c == EndOfFileMark;
+}
+
+// Skips the line end at the position, if there is one: CR, CR LF or LF.
+void SkipLineEnd(TextFile& file) {
+    const int c = PeekByte(file);
+    if (c == CarriageReturn) {
+        ++file.position;
+        if (PeekByte(file) == LineFeed) {
+            ++file.position;
+        }
+    } else if (c == LineFeed) {
+        ++file.position;
     }
-    const std::uint8_t c = file.bytes[file.position];
-    return c == CarriageReturn || c == LineFeed || c == EndOfFileMark;
 }
 
 void RequireOpen(const TextFile& file) {
@@ -131,41 +143,31 @@ void FatalFileError(int code, const std::string& name) {
 }
 
 void OpenTextFile(TextFile& file, const std::string& name) {
+    if (file.descriptor >= 0) {
+        close(file.descriptor);
+    }
     file = TextFile{};
     file.name = name;
     const std::string path = DataFilePath(name);
-    std::FILE* handle = std::fopen(path.c_str(), "rb");
-    if (handle == nullptr) {
+    file.descriptor = OpenRegularFile(path);
+    if (file.descriptor < 0) {
         FatalFileError(DosErrorFor(errno, path), name);
-    }
-    std::uint8_t block[4096];
-    for (;;) {
-        const std::size_t got = std::fread(block, 1, sizeof block, handle);
-        file.bytes.insert(file.bytes.end(), block, block + got);
-        if (got < sizeof block) {
-            break;
-        }
-    }
-    const bool failed = std::ferror(handle) != 0;
-    const int error = errno;
-    std::fclose(handle);
-    if (failed) {
-        FatalFileError(DosErrorFor(error, path), name);
     }
     file.open = true;
 }
 
-bool TextFileAtEnd(const TextFile& file) {
+bool TextFileAtEnd(TextFile& file) {
     RequireOpen(file);
-    return file.position >= file.bytes.size() || file.bytes[file.position] == EndOfFileMark;
+    const int c = PeekByte(file);
+    return c < 0 || c == EndOfFileMark;
 }
 
 ShortText ReadTextLine(TextFile& file) {
     RequireOpen(file);
     ShortText line;
-    while (!AtLineEnd(file)) {
+    for (int c = PeekByte(file); !IsLineEnd(c); c = PeekByte(file)) {
         if (line.size() < ShortTextMax) {
-            line.push_back(static_cast<char>(file.bytes[file.position]));
+            line.push_back(static_cast<char>(c));
         }
         ++file.position;
     }
@@ -176,16 +178,20 @@ ShortText ReadTextLine(TextFile& file) {
 std::uint8_t ReadFirstCharOfLine(TextFile& file) {
     RequireOpen(file);
     // At a line's end a character read gives CR, as a DOS text read does.
-    const std::uint8_t first = AtLineEnd(file) ? CarriageReturn : file.bytes[file.position];
-    while (!AtLineEnd(file)) {
+    const int first = PeekByte(file);
+    for (int c = first; !IsLineEnd(c); c = PeekByte(file)) {
         ++file.position;
     }
     SkipLineEnd(file);
-    return first;
+    return IsLineEnd(first) ? CarriageReturn : static_cast<std::uint8_t>(first);
 }
 
 void CloseTextFile(TextFile& file) {
     RequireOpen(file);
     file.open = false;
-    file.bytes.clear();
+    const int descriptor = file.descriptor;
+    file.descriptor = -1;
+    if (close(descriptor) != 0) {
+        FatalFileError(DosErrorFor(errno, file.name), file.name);
+    }
 }

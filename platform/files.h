@@ -1,10 +1,10 @@
 #pragma once
 // The data files: text files read line by line and byte files read in blocks.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "platform/short_text.h"
 
@@ -30,16 +30,20 @@ std::string FilePathInFolder(const std::string& folder, const std::string& name)
 // Prints "Runtime error N: REASON: NAME" on standard output and ends the program with N.
 [[noreturn]] void FatalFileError(int code, const std::string& name);
 
-// A text file: a line ends at CR, CR LF or a lone LF; a Ctrl-Z ends the file. Every
-// operation that fails is a fatal file error naming the file.
+// A text file: a line ends at CR, CR LF or a lone LF; a Ctrl-Z ends the file. It is read a
+// block at a time as its lines are taken, so what it costs is what the caller reads, whatever
+// the file holds. Every operation that fails is a fatal file error naming the file.
 struct TextFile {
     std::string name;
-    std::vector<std::uint8_t> bytes;
-    std::size_t position = 0;
+    int descriptor = -1;
+    std::array<std::uint8_t, 4096> block{};
+    std::size_t position = 0; // in block
+    std::size_t filled = 0;
     bool open = false;
 };
+// Anything but a regular file (a folder, a FIFO, a device) is refused as access denied.
 void OpenTextFile(TextFile& file, const std::string& name);
-bool TextFileAtEnd(const TextFile& file);
+bool TextFileAtEnd(TextFile& file);
 // Reads the rest of the line, keeping at most 255 characters, and moves past its end.
 ShortText ReadTextLine(TextFile& file);
 // Reads one character of the line (CR at a line's end) and moves past the rest of the line.
@@ -51,7 +55,7 @@ struct ByteFile {
     std::FILE* handle = nullptr;
     std::string name;
 };
-// False when the file cannot be opened.
+// False when the file cannot be opened; anything but a regular file cannot.
 bool OpenByteFile(ByteFile& file, const std::string& name);
 // Reads up to count bytes; returns how many were read (fewer at the end or on an error).
 std::size_t ReadBytes(ByteFile& file, void* buffer, std::size_t count);

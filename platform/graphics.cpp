@@ -2,6 +2,7 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/devices.h"
@@ -46,8 +47,12 @@ int Thickness = NormalWidth;
 int TextFont = DefaultFont;
 int TextSize = 1;
 
+// Screen coordinates are computed wide: a viewport corner and a position near the ends of
+// int would overflow int when added.
+using Wide = std::int64_t;
+
 // x, y are screen coordinates here.
-void PlotScreen(int x, int y, int colour) {
+void PlotScreen(Wide x, Wide y, int colour) {
     if (View.clip && (x < View.x1 || x > View.x2 || y < View.y1 || y > View.y2)) {
         return;
     }
@@ -78,10 +83,60 @@ void FillScreenRect(int x1, int y1, int x2, int y2, int colour) {
     }
 }
 
+// Beyond this many pixels off the screen a line is cut before it is stepped, so that no line
+// takes longer than one across this box. A line cut so may then show a pixel off the uncut one.
+constexpr Wide LineMargin = 1 << 16;
+constexpr Wide BoxLeft = -LineMargin, BoxTop = -LineMargin;
+constexpr Wide BoxRight = ScreenWidth - 1 + LineMargin, BoxBottom = ScreenHeight - 1 + LineMargin;
+
+bool InBox(Wide x, Wide y) {
+    return x >= BoxLeft && x <= BoxRight && y >= BoxTop && y <= BoxBottom;
+}
+
+// Cuts the segment to the box (Liang and Barsky); false when none of it lies inside.
+bool CutToBox(Wide& x1, Wide& y1, Wide& x2, Wide& y2) {
+    const double dx = static_cast<double>(x2 - x1);
+    const double dy = static_cast<double>(y2 - y1);
+    const double edges[4][2] = {
+        {-dx, static_cast<double>(x1 - BoxLeft)},
+        {dx, static_cast<double>(BoxRight - x1)},
+        {-dy, static_cast<double>(y1 - BoxTop)},
+        {dy, static_cast<double>(BoxBottom - y1)},
+    };
+    double enter = 0, leave = 1;
+    for (const auto& edge : edges) {
+        const double p = edge[0], q = edge[1];
+        if (p == 0) {
+            if (q < 0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0) {
+            enter = std::max(enter, t);
+        } else {
+            leave = std::min(leave, t);
+        }
+        if (enter > leave) {
+            return false;
+        }
+    }
+    const Wide fromX = x1, fromY = y1;
+    x1 = fromX + std::llround(enter * dx);
+    y1 = fromY + std::llround(enter * dy);
+    x2 = fromX + std::llround(leave * dx);
+    y2 = fromY + std::llround(leave * dy);
+    return true;
+}
+
 // Bresenham from end to end, both included; a thick line repeats it one pixel to each side,
 // across the line's main direction.
-void ThinLine(int x1, int y1, int x2, int y2, int colour) {
-    StepLine(x1, y1, x2, y2, [colour](int x, int y) { PlotScreen(x, y, colour); });
+void ThinLine(Wide x1, Wide y1, Wide x2, Wide y2, int colour) {
+    if ((!InBox(x1, y1) || !InBox(x2, y2)) && !CutToBox(x1, y1, x2, y2)) {
+        return;
+    }
+    StepLine(x1, y1, x2, y2, [colour](Wide x, Wide y) { PlotScreen(x, y, colour); });
 }
 
 } // namespace
@@ -157,18 +212,23 @@ void Bar(int x1, int y1, int x2, int y2) {
     }
     // An empty fill pattern paints the background colour.
     const int colour = FillPattern == 0 ? 0 : FillColour;
-    for (int y = y1; y <= y2; ++y) {
-        for (int x = x1; x <= x2; ++x) {
-            PlotScreen(View.x1 + x, View.y1 + y, colour);
+    // Only the part on the screen is visited, however large the bar.
+    const Wide left = std::max<Wide>(Wide{View.x1} + x1, 0);
+    const Wide top = std::max<Wide>(Wide{View.y1} + y1, 0);
+    const Wide right = std::min<Wide>(Wide{View.x1} + x2, ScreenWidth - 1);
+    const Wide bottom = std::min<Wide>(Wide{View.y1} + y2, ScreenHeight - 1);
+    for (Wide y = top; y <= bottom; ++y) {
+        for (Wide x = left; x <= right; ++x) {
+            PlotScreen(x, y, colour);
         }
     }
 }
 
-void Line(int x1, int y1, int x2, int y2) {
-    x1 += View.x1;
-    x2 += View.x1;
-    y1 += View.y1;
-    y2 += View.y1;
+void Line(int fromX, int fromY, int toX, int toY) {
+    const Wide x1 = Wide{View.x1} + fromX;
+    const Wide x2 = Wide{View.x1} + toX;
+    const Wide y1 = Wide{View.y1} + fromY;
+    const Wide y2 = Wide{View.y1} + toY;
     ThinLine(x1, y1, x2, y2, DrawColour);
     if (Thickness == ThickWidth) {
         const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
@@ -183,16 +243,16 @@ void Line(int x1, int y1, int x2, int y2) {
 }
 
 void PutPixel(int x, int y, int colour) {
-    PlotScreen(View.x1 + x, View.y1 + y, colour);
+    PlotScreen(Wide{View.x1} + x, Wide{View.y1} + y, colour);
 }
 
 int GetPixel(int x, int y) {
-    x += View.x1;
-    y += View.y1;
-    if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) {
+    const Wide screenX = Wide{View.x1} + x;
+    const Wide screenY = Wide{View.y1} + y;
+    if (screenX < 0 || screenX >= ScreenWidth || screenY < 0 || screenY >= ScreenHeight) {
         return 0;
     }
-    return Screen[y * ScreenWidth + x];
+    return Screen[screenY * ScreenWidth + screenX];
 }
 
 void OutText(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "platform/options.h"
 
+#include "platform/printable.h"
 #include <charconv>
 #include <cstring>
 
@@ -49,7 +50,7 @@ bool ParseCommandLine(int argc, const char* const* argv, PlatformOptions& option
         const std::string option = argv[i];
         const auto value = [&](const char*& out) {
             if (i + 1 >= argc) {
-                error = option + " needs a value";
+                error = Printable(option) + " needs a value";
                 return false;
             }
             out = argv[++i];
@@ -101,7 +102,7 @@ bool ParseCommandLine(int argc, const char* const* argv, PlatformOptions& option
         } else if (option == "--version") {
             options.showVersion = true;
         } else {
-            error = "unknown option " + option;
+            error = "unknown option " + Printable(option);
             return false;
         }
     }

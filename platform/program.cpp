@@ -10,6 +10,7 @@
 #include "platform/script.h"
 #include "platform/speaker_device.h"
 #include "platform/start.h"
+#include "platform/stop_signals.h"
 
 #ifndef LEVORNE_VERSION
 #define LEVORNE_VERSION "1.0.0"
@@ -27,11 +28,18 @@ void CloseEverything() {
     CloseSpeaker();
     TheDevices().closeScreen();
     TheDevices().end();
+    // Last, after the silence: a tone log that could not be written whole ends the program
+    // with its own exit code, whatever ended it.
+    if (!CloseToneLog()) {
+        std::cout.flush();
+        std::exit(ToneLogNotWritten);
+    }
 }
 
 } // namespace
 
 void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
+    CatchStopSignals();
     PlatformOptions& options = MutableOptions();
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {

@@ -1,7 +1,8 @@
 #include "platform/script.h"
 
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -11,7 +12,11 @@
 #include "platform/keys.h"
 #include "platform/png_writer.h"
 #include "platform/press_latch.h"
+#include "platform/printable.h"
 #include "platform/program_end.h"
+#include "platform/regular_files.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +31,10 @@ struct ScriptStep {
 std::vector<ScriptStep> Steps;
 std::size_t NextStep = 0;
 bool Given = false;
+// A script is the player's own file and may come through a pipe: its lines and steps are
+// bounded so that no file, /dev/zero included, can take memory without end.
+constexpr std::size_t LongestScriptLine = 8192;
+constexpr std::size_t MostScriptSteps = 100000;
 // The player's own time: only a wait moves it.
 std::uint64_t PlayerUs = 0;
 
@@ -76,11 +85,11 @@ bool ParseStep(const std::string& line, ScriptStep& step, std::string& why) {
     } else if (verb == "close") {
         step.kind = StepKind::Close;
     } else {
-        why = "unknown step \"" + verb + "\"";
+        why = "unknown step \"" + Printable(verb) + "\"";
         return false;
     }
     if (words >> extra) {
-        why = "unexpected \"" + extra + "\"";
+        why = "unexpected \"" + Printable(extra) + "\"";
         return false;
     }
     return true;
@@ -100,7 +109,7 @@ void RunStep(const ScriptStep& step) {
     case StepKind::Shot: {
         std::string error;
         if (!WriteIndexedPng(step.file, ScreenWidth, ScreenHeight, ScreenPixels(), error)) {
-            std::cerr << "levorne: cannot write " << step.file << ": " << error << '\n';
+            std::cerr << "levorne: cannot write " << Printable(step.file) << ": " << error << '\n';
         }
         break;
     }
@@ -111,30 +120,96 @@ void RunStep(const ScriptStep& step) {
 
 } // namespace
 
-bool LoadScript(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path;
-        return false;
+namespace {
+
+// The script's lines, read a block at a time.
+struct ScriptReader {
+    int descriptor = -1;
+    char block[4096];
+    std::size_t position = 0;
+    std::size_t filled = 0;
+};
+
+enum class LineRead { Got, End, TooLong, Failed };
+
+LineRead ReadScriptLine(ScriptReader& reader, std::string& line) {
+    line.clear();
+    for (;;) {
+        if (reader.position == reader.filled) {
+            const ssize_t got = ReadResuming(reader.descriptor, reader.block, sizeof reader.block);
+            if (got < 0) {
+                return LineRead::Failed;
+            }
+            if (got == 0) {
+                return line.empty() ? LineRead::End : LineRead::Got;
+            }
+            reader.position = 0;
+            reader.filled = static_cast<std::size_t>(got);
+        }
+        const char c = reader.block[reader.position++];
+        if (c == '\n') {
+            return LineRead::Got;
+        }
+        if (line.size() == LongestScriptLine) {
+            return LineRead::TooLong;
+        }
+        line.push_back(c);
     }
-    Steps.clear();
-    NextStep = 0;
-    PlayerUs = ProgramTimeUs();
+}
+
+bool ReadSteps(ScriptReader& reader, const std::string& path, std::string& error) {
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int number = 1;; ++number) {
+        const LineRead read = ReadScriptLine(reader, line);
+        const std::string where = Printable(path) + " line " + std::to_string(number) + ": ";
+        if (read == LineRead::End) {
+            return true;
+        }
+        if (read == LineRead::Failed) {
+            error = where + "cannot be read: " + std::strerror(errno);
+            return false;
+        }
+        if (read == LineRead::TooLong) {
+            error = where + "longer than " + std::to_string(LongestScriptLine) + " characters";
+            return false;
+        }
         if (const auto comment = line.find('#'); comment != std::string::npos) {
             line.erase(comment);
         }
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
+        if (Steps.size() == MostScriptSteps) {
+            error = where + "more than " + std::to_string(MostScriptSteps) + " steps";
+            return false;
+        }
         ScriptStep step{};
         std::string why;
         if (!ParseStep(line, step, why)) {
-            error = path + " line " + std::to_string(number) + ": " + why;
+            error = where + why;
             return false;
         }
         Steps.push_back(step);
+    }
+}
+
+} // namespace
+
+bool LoadScript(const std::string& path, std::string& error) {
+    ScriptReader reader;
+    reader.descriptor = OpenReadableFile(path);
+    if (reader.descriptor < 0) {
+        error = "cannot read the script " + Printable(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    Steps.clear();
+    NextStep = 0;
+    PlayerUs = ProgramTimeUs();
+    const bool read = ReadSteps(reader, path, error);
+    close(reader.descriptor);
+    if (!read) {
+        Steps.clear();
+        return false;
     }
     Given = true;
     return true;

@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 #include "platform/clock.h"
 #include "platform/devices.h"
 #include "platform/options.h"
+#include "platform/printable.h"
 #include "platform/speaker.h"
 #include "platform/speaker_device.h"
 #include "platform/timer.h"
@@ -14,14 +16,24 @@
 namespace {
 
 std::FILE* ToneLog = nullptr;
+std::string ToneLogPath;
+// Why the tone log could not be written whole; empty while it could.
+std::string ToneLogFault;
 bool Sounding = false;
 bool DeviceOpen = false;
 
 void ChangeTone(unsigned hz) {
     const std::uint64_t nowUs = ProgramTimeUs();
     if (ToneLog != nullptr) {
-        std::fprintf(ToneLog, "%llu %u\n", static_cast<unsigned long long>(nowUs / 1000), hz);
-        std::fflush(ToneLog);
+        const bool written = std::fprintf(ToneLog, "%llu %u\n",
+                                          static_cast<unsigned long long>(nowUs / 1000), hz) > 0 &&
+                             std::fflush(ToneLog) == 0;
+        if (!written) {
+            // Nothing more is written: a log with a gap would be a wrong record.
+            ToneLogFault = std::strerror(errno);
+            std::fclose(ToneLog);
+            ToneLog = nullptr;
+        }
     }
     if (DeviceOpen) {
         TheDevices().setTone(hz, nowUs);
@@ -41,19 +53,33 @@ void NoSound() {
 }
 
 bool OpenToneLog(const std::string& path, std::string& error) {
+    ToneLogPath = path;
     ToneLog = std::fopen(path.c_str(), "w");
     if (ToneLog == nullptr) {
-        error = "cannot write the tone log " + path + ": " + std::strerror(errno);
+        error = "cannot write the tone log " + Printable(path) + ": " + std::strerror(errno);
         return false;
     }
     return true;
 }
 
-void CloseToneLog() {
+bool ToneLogFailed() {
+    return !ToneLogFault.empty();
+}
+
+bool CloseToneLog() {
     if (ToneLog != nullptr) {
-        std::fclose(ToneLog);
+        if (std::fclose(ToneLog) != 0 && ToneLogFault.empty()) {
+            ToneLogFault = std::strerror(errno);
+        }
         ToneLog = nullptr;
     }
+    if (ToneLogFault.empty()) {
+        return true;
+    }
+    std::cerr << "levorne: cannot write the tone log " << Printable(ToneLogPath) << ": "
+              << ToneLogFault << std::endl;
+    ToneLogFault.clear();
+    return false;
 }
 
 void OpenSpeaker() {
@@ -75,5 +101,4 @@ void CloseSpeaker() {
         TheDevices().closeSpeaker();
         DeviceOpen = false;
     }
-    CloseToneLog();
 }

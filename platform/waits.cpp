@@ -11,22 +11,44 @@
 #include "platform/press_latch.h"
 #include "platform/program_end.h"
 #include "platform/script.h"
+#include "platform/speaker_device.h"
+#include "platform/stop_signals.h"
 #include "platform/timer.h"
 
 namespace {
 
 bool PointerShown = false;
 
+// Every tone is followed by a wait: a tone log that failed ends the program there, at once.
+void EndIfToneLogFailed() {
+    if (ToneLogFailed()) {
+        EndProgram(ToneLogNotWritten);
+    }
+}
+
+// The script has run out once its last step ran and its time has passed. The devices decide
+// what follows, in a wait or a cue as well as in a poll: a game that never polls (a list of
+// words of one letter) must not play on for ever on the headless twin's virtual clock.
+bool ScriptTimeIsOver(std::uint64_t now) {
+    return ScriptGiven() && ScriptFinished() && now >= NextScriptStepUs();
+}
+
 // Sleeps until the clock reaches untilUs, waking for events and the script's next step.
 void WaitUntilUs(std::uint64_t untilUs) {
     for (;;) {
+        EndIfStopSignalled();
+        EndIfToneLogFailed();
         RunScriptUntil(ProgramTimeUs());
         const std::uint64_t now = ProgramTimeUs();
+        if (ScriptTimeIsOver(now) && TheDevices().scriptRanOut != nullptr) {
+            TheDevices().scriptRanOut();
+        }
         if (now >= untilUs) {
             return;
         }
         std::uint64_t wakeUs = untilUs;
-        if (ScriptGiven() && !ScriptFinished()) {
+        // Up to the next step, or to the end of the script's time once.
+        if (ScriptGiven() && !ScriptTimeIsOver(now)) {
             wakeUs = std::min(wakeUs, std::max(NextScriptStepUs(), now));
         }
         TheDevices().waitUntil(wakeUs);
@@ -36,6 +58,8 @@ void WaitUntilUs(std::uint64_t untilUs) {
 // Called by the poll when no press is pending: sleeps until something can have happened
 // (an event, or the script's next step). A script that has run out ends the program.
 void WaitForInput() {
+    EndIfStopSignalled();
+    EndIfToneLogFailed();
     if (ScriptGiven() && ScriptFinished()) {
         EndProgram(0);
     }

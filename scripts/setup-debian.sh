@@ -3,11 +3,12 @@
 # are missing.
 set -e
 # desktop-file-utils, appstream and man-db check the installed menu entry, metadata and manual;
-# emscripten and chromium make and test the browser build; Xvfb and the X libraries let the
-# real-window test and the benchmark drive the window from outside (XTest clicks, DAMAGE and
-# shared-memory read-back).
-packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db emscripten chromium
-    xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev"
+# emscripten and chromium make and test the browser build; clang-14 and its runtime
+# libraries build the fuzz targets (libFuzzer); xvfb gives the window's tests an X server,
+# and the X libraries let the window test and the benchmark drive the window from outside
+# (XTest clicks, DAMAGE and shared-memory read-back).
+packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db emscripten chromium clang-14 libclang-rt-14-dev xvfb
+    libx11-dev libxext-dev libxtst-dev libxdamage-dev"
 missing=""
 for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

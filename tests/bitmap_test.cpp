@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "bitmap/bitmap.h"
@@ -304,12 +306,6 @@ TEST_F(ShowBitmapTest, AMessageUsesTheCurrentTextStyle) {
     EXPECT_EQ(GetX(), TextAdvance(Compressed, SmallFont, 7));
 }
 
-TEST_F(ShowBitmapTest, AMissingFileIsSkippedInSilence) {
-    EXPECT_EQ(Show("absent.bmp", 100, 50), "");
-    EXPECT_TRUE(ScreenIs(BackgroundScreen()));
-    EXPECT_EQ(GetX(), 0);
-}
-
 // Root reads a file whatever its permission bits, so this shows the open asks for reading
 // only where that matters and is harmless where it does not.
 TEST_F(ShowBitmapTest, AReadOnlyPictureIsShown) {
@@ -357,13 +353,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A folder opens as a file here but fails its first read.
-TEST_F(ShowBitmapTest, AReadThatFailsIsReportedOnOneLine) {
-    std::filesystem::create_directory(directory + "/corps.bmp");
-    const std::string said = Show("corps.bmp", 100, 50);
-    EXPECT_EQ(said.rfind("corps.bmp: ", 0), 0u) << said;
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+// Only a regular file is a picture that can be opened; anything else is skipped as a missing
+// one is. The FIFO holds a whole valid picture and a writer keeps it open, so a loader that
+// opened it would draw it, and then wait for more.
+class UnopenablePictureTest : public ShowBitmapTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnopenablePictureTest, IsSkippedInSilence) {
+    const std::string kind = GetParam();
+    const std::string path = directory + "/corps.bmp";
+    int writer = -1;
+    if (kind == "folder") {
+        std::filesystem::create_directory(path);
+    } else if (kind == "fifo") {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        writer = open(path.c_str(), O_RDWR | O_NONBLOCK);
+        ASSERT_GE(writer, 0);
+        const std::vector<std::uint8_t> bytes = BitmapBytes(TestBitmap{});
+        ASSERT_EQ(write(writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    } else if (kind == "device") {
+        std::filesystem::create_symlink("/dev/zero", path);
+    }
+    EXPECT_EQ(Show("corps.bmp", 100, 50), "");
     EXPECT_TRUE(ScreenIs(BackgroundScreen()));
+    EXPECT_EQ(GetX(), 0);
+    if (writer >= 0) {
+        close(writer);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, UnopenablePictureTest,
+                         ::testing::Values("missing", "folder", "fifo", "device"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST_F(ShowBitmapTest, DrawsInTheViewportAndLeavesTheDrawingSettingsAlone) {
     const TestBitmap bitmap;

@@ -39,13 +39,45 @@ TEST_F(GameRunTest, TheEndButtonEndsTheMainLoopAfterItsGame) {
 TEST_F(GameRunTest, TheTitleJinglePlaysBeforeTheFirstGame) {
     WriteGameData(folder, {"CHAT", "CHAT"});
     // Clicked during the title: the press is counted and seen by the first pick.
-    const RunResult run = RunGame(folder, ClickOn("\x1b"));
+    const RunResult run = RunGame(folder, ClickOn("\x1b") + BetweenGames);
     ASSERT_GE(run.tones.size(), TitleTones.size());
     const std::vector<ToneChange> first(run.tones.begin(), run.tones.begin() + 7);
     EXPECT_EQ(CountCue(first, TitleTones), 1);
     EXPECT_EQ(run.tones.front().ms, 0u);
     // The first pick's beep follows the title's 1.5 s of silence.
     EXPECT_EQ(run.tones[7].ms, 2525u);
+}
+
+// After a game the program pauses 1000 ms before it clears the used letters, and after the
+// last game 200 ms more before it ends: shots on either side of each moment show both.
+TEST_F(GameRunTest, APauseOf1000MsAfterAGameAnd200MsBeforeTheEnd) {
+    WriteGameData(folder, {"CHAT"});
+    // T is picked at 3800: the beep, then the win jingle from 4100 for 1790 ms, to 5890.
+    const RunResult run = RunGame(
+        folder, AfterTitleScreen + ClickOn("HA") + "click " +
+                    std::to_string(CellCentre('T').first) + " " +
+                    std::to_string(CellCentre('T').second) + "\nwait 3080\nshot " + folder +
+                    "/6880.png\n" + "wait 20\nshot " + folder + "/6900.png\n" + "wait 180\nshot " +
+                    folder + "/7080.png\n" + "wait 20\nshot " + folder + "/7100.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<ToneChange> win(run.tones.end() - static_cast<long>(WinTones.size()),
+                                      run.tones.end());
+    ASSERT_EQ(CountCue(win, WinTones), 1);
+    EXPECT_EQ(win.front().ms, 4100u);
+    const auto usedLetters = [&](const std::string& name) {
+        const std::vector<std::uint8_t> shot = ReadShot(folder + "/" + name + ".png");
+        int ink = 0;
+        for (int y = 431; y < 480; ++y) {
+            for (int x = 250; x <= 550; ++x) {
+                ink += shot[y * 640 + x] != 0;
+            }
+        }
+        return ink;
+    };
+    EXPECT_GT(usedLetters("6880"), 0) << "HAT still shown 10 ms before the pause ends";
+    EXPECT_EQ(usedLetters("6900"), 0) << "cleared once the 1000 ms have passed";
+    EXPECT_TRUE(std::filesystem::exists(folder + "/7080.png")) << "still running 190 ms on";
+    EXPECT_FALSE(std::filesystem::exists(folder + "/7100.png")) << "ended 200 ms on";
 }
 
 TEST_F(GameRunTest, AOneLineListEndsTheMainLoop) {
@@ -94,10 +126,26 @@ TEST_F(GameRunTest, AScriptThatRunsOutEndsTheGameAsIfClosed) {
     EXPECT_EQ(CountCue(run.tones, LossTones), 0);
 }
 
+// Words of no or one letter are won at once, so such games never poll: the end of the script
+// must end the run in a wait or a cue, at the script's own time.
+TEST_F(GameRunTest, AScriptThatRunsOutEndsGamesThatNeverPoll) {
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"A", "B"}, std::vector<std::string>{"", "X", "Y"}}) {
+        WriteGameData(folder, words);
+        const RunResult run = RunGame(folder, "wait 20000\n");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_FALSE(run.tones.empty());
+        // A few games were won on the way, each with its jingle, and none after 20 s.
+        EXPECT_GE(CountCue(run.tones, WinTones), 3);
+        EXPECT_LE(run.tones.back().ms, 20000u);
+        EXPECT_EQ(run.tones.back().hz, 0u);
+    }
+}
+
 TEST_F(GameRunTest, ASeedDrawsTheSameWordEveryRun) {
     // H, A and T win only when the word drawn is CHAT.
     WriteGameData(folder, {"CHAT", "CHIEN"});
-    const std::string script = AfterTitleScreen + ClickOn("HAT");
+    const std::string script = AfterTitleScreen + ClickOn("HAT") + BetweenGames;
     std::set<int> outcomes;
     for (int seed = 1; seed <= 8; ++seed) {
         const std::string seedOption = "--seed " + std::to_string(seed);
@@ -164,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(GameRunTest, AMissingDataFolderIsPathNotFound) {
-    const RunResult run = RunGame(folder, "", "--data " + folder + "/nowhere");
+    const RunResult run = RunGame(folder, BetweenGames, "--data " + folder + "/nowhere");
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, "Runtime error 3: path not found: ALPHA.TXT\n");
 }
@@ -177,7 +225,7 @@ TEST_F(GameRunTest, DataNamesDifferingInCaseAreFound) {
         std::filesystem::rename(folder + "/LISTE" + std::to_string(n) + ".TXT",
                                 folder + "/Liste" + std::to_string(n) + ".txt");
     }
-    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("HAT"));
+    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("HAT") + BetweenGames);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(CountCue(run.tones, WinTones), 1);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -209,5 +210,60 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ChangedColumnsTest, testing::ValuesIn(Drawing
                              }
                              return name;
                          });
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr int IntMin = std::numeric_limits<int>::min();
+
+// Every int is a valid argument: what falls on the screen is drawn, at once, and the rest is
+// not, whatever the sums of viewport corners and positions come to.
+TEST_F(GraphicsTest, ABarOverTheWholeIntRangeFillsTheScreen) {
+    SetFillStyle(SolidFill, 6);
+    Bar(IntMin, IntMin, IntMax, IntMax);
+    EXPECT_EQ(CountColour(6), ScreenWidth * ScreenHeight);
+}
+
+TEST_F(GraphicsTest, LinesFromEndToEndOfIntCrossTheScreen) {
+    SetColor(5);
+    Line(IntMin, 7, IntMax, 7);
+    EXPECT_EQ(CountColour(5), ScreenWidth);
+    EXPECT_EQ(At(0, 7), 5);
+    EXPECT_EQ(At(639, 7), 5);
+    ClearDevice();
+    Line(IntMax, IntMax, IntMin, IntMin);
+    EXPECT_EQ(CountColour(5), ScreenHeight);
+    EXPECT_EQ(At(0, 0), 5);
+    EXPECT_EQ(At(479, 479), 5);
+    ClearDevice();
+    SetLineStyle(SolidLine, 1, ThickWidth);
+    Line(300, IntMin, 300, IntMax);
+    EXPECT_EQ(CountColour(5), 3 * ScreenHeight);
+}
+
+TEST_F(GraphicsTest, AViewportNearTheEndsOfIntDrawsNothingAndReadsBlack) {
+    SetColor(5);
+    SetFillStyle(SolidFill, 5);
+    for (const bool clip : {true, false}) {
+        for (const int corner : {IntMax - 10, IntMax}) {
+            SetViewPort(corner, corner, IntMax, IntMax, clip);
+            for (const int at : {IntMax, IntMax - 1, 10, 0}) {
+                PutPixel(at, at, 5);
+                Bar(at, 0, 0, at);
+                Line(at, at, 0, 0);
+                EXPECT_EQ(GetPixel(at, at), 0);
+            }
+        }
+    }
+    SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+    EXPECT_EQ(CountColour(5), 0);
+}
+
+TEST_F(GraphicsTest, AViewportFarLeftReachesTheScreenFromFarRight) {
+    SetViewPort(IntMin + 100, IntMin + 50, IntMax, IntMax, false);
+    PutPixel(IntMax, IntMax, 3); // the screen's (99, 49)
+    EXPECT_EQ(GetPixel(IntMax, IntMax), 3);
+    SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+    EXPECT_EQ(At(99, 49), 3);
+    EXPECT_EQ(CountColour(3), 1);
+}
 
 } // namespace

@@ -128,6 +128,114 @@ TEST_P(EveryFace, EveryGlyphKeepsItsHeaderAndFillsItsRows) {
     }
 }
 
+// The header values and the filled rows of every glyph, by face, written here as the faces
+// were designed rather than read from the rules the generator follows.
+struct DesignHeader {
+    const char* codes;
+    int small[3], medium[3], large[3]; // first column, top row, last column
+};
+
+const DesignHeader DesignHeaders[] = {
+    {"iI", {0, 0, 2}, {0, 0, 3}, {0, 0, 9}},
+    {"\x8B", {0, 0, 2}, {0, 0, 3}, {0, 15, 9}},
+    {"l()", {0, 0, 3}, {0, 0, 5}, {0, 0, 14}},
+    {"fj", {0, 0, 4}, {0, 0, 5}, {0, 0, 14}},
+    {"J", {0, 0, 4}, {0, 0, 7}, {0, 0, 19}},
+    {"'", {1, 0, 4}, {2, 0, 5}, {5, 0, 14}},
+    {"!", {2, 0, 4}, {2, 0, 5}, {5, 0, 14}},
+    {"\xF8", {2, 0, 4}, {4, 0, 7}, {5, 0, 19}},
+    {"t", {0, 3, 4}, {0, 4, 7}, {0, 10, 19}},
+    {";", {1, 4, 4}, {2, 6, 5}, {5, 15, 14}},
+    {":", {2, 4, 4}, {2, 6, 5}, {5, 15, 14}},
+    {",", {1, 11, 4}, {2, 16, 5}, {5, 40, 14}},
+    {".", {2, 11, 4}, {2, 16, 5}, {5, 40, 14}},
+    {"EFL", {0, 0, 5}, {0, 0, 7}, {0, 0, 19}},
+    {"z", {0, 4, 5}, {0, 6, 7}, {0, 15, 19}},
+    {"bdhkABCDGHKNOPRSUVXZ?$\xE1\xF9", {0, 0, 6}, {0, 0, 9}, {0, 0, 24}},
+    {"TY", {0, 0, 6}, {0, 0, 11}, {0, 0, 29}},
+    {"023456789", {0, 2, 6}, {0, 4, 9}, {0, 10, 24}},
+    {"\xDD", {0, 2, 6}, {0, 3, 9}, {0, 7, 24}},
+    {"1", {1, 2, 6}, {2, 4, 9}, {5, 10, 24}},
+    {"a\x84\x86\x91"
+     "ce\x89\xBDgno\x94\x9Bpqrsu\x81vxy",
+     {0, 4, 6},
+     {0, 6, 9},
+     {0, 15, 24}},
+    {"~", {0, 5, 6}, {0, 6, 9}, {0, 15, 24}},
+    {"*", {0, 6, 6}, {0, 8, 9}, {0, 20, 24}},
+    {"-", {0, 9, 6}, {0, 12, 9}, {0, 30, 24}},
+    {"Q/%", {0, 0, 7}, {0, 0, 11}, {0, 0, 29}},
+    {"\"", {0, 0, 7}, {0, 0, 9}, {0, 0, 24}},
+    {"M", {0, 0, 8}, {0, 0, 13}, {0, 0, 34}},
+    {"+", {0, 6, 8}, {0, 8, 11}, {0, 20, 29}},
+    {"@", {0, 2, 9}, {0, 4, 13}, {0, 10, 34}},
+    {"W", {0, 0, 10}, {0, 0, 15}, {0, 0, 39}},
+    {"mw", {0, 4, 10}, {0, 6, 15}, {0, 15, 39}},
+};
+
+struct DesignRows {
+    const char* codes;
+    int small[2], medium[2], large[2]; // first and last row with ink
+};
+
+const DesignRows DesignInkRows[] = {
+    {"ABCDEFGHIJKLMNOPQRSTUVWXYZbdfhikl!?/%$()", {0, 13}, {0, 19}, {0, 49}},
+    {"j\xE1", {0, 16}, {0, 23}, {0, 59}},
+    {"0123456789", {2, 13}, {4, 19}, {10, 49}},
+    {"t", {3, 13}, {4, 19}, {10, 49}},
+    {"acemnorsuvwxz\x8B:", {4, 13}, {6, 19}, {15, 49}},
+    {"gpqy", {4, 16}, {6, 23}, {15, 59}},
+    {";", {4, 14}, {6, 21}, {15, 54}},
+    {".", {11, 13}, {16, 19}, {40, 49}},
+    {",", {11, 14}, {16, 21}, {40, 54}},
+    {"-", {9, 9}, {12, 13}, {30, 34}},
+    {"+*", {6, 12}, {8, 17}, {20, 44}},
+    {"~", {5, 6}, {6, 9}, {15, 24}},
+    {"@", {2, 11}, {4, 17}, {10, 44}},
+    {"\"'", {0, 3}, {0, 5}, {0, 14}},
+    {"\xF9", {0, 2}, {0, 3}, {0, 9}},
+    {"\xF8", {0, 2}, {0, 4}, {0, 10}},
+    {"\xDD", {2, 15}, {3, 22}, {7, 57}},
+};
+
+const int* BySize(const int (&small)[3], const int (&medium)[3], const int (&large)[3],
+                  RunFaceSize size) {
+    return size == SmallRunFace ? small : size == MediumRunFace ? medium : large;
+}
+
+TEST_P(EveryFace, HeadersAndInkRowsAreThoseOfTheDesign) {
+    const RunFaceSize size = GetParam().size;
+    int codes = 0;
+    for (const DesignHeader& design : DesignHeaders) {
+        const int* header = BySize(design.small, design.medium, design.large, size);
+        for (const char* c = design.codes; *c != '\0'; ++c) {
+            const auto code = static_cast<unsigned char>(*c);
+            SCOPED_TRACE(testing::Message() << "code " << int{code});
+            const char* glyph = Face().glyphMap[code];
+            ASSERT_NE(glyph, nullptr);
+            EXPECT_EQ(HeaderValue(glyph, 0), header[0]);
+            EXPECT_EQ(HeaderValue(glyph, 1), header[1]);
+            EXPECT_EQ(HeaderValue(glyph, 2), header[2]);
+            ++codes;
+        }
+    }
+    EXPECT_EQ(codes, 93);
+    for (const DesignRows& design : DesignInkRows) {
+        const int* rows = size == SmallRunFace    ? design.small
+                          : size == MediumRunFace ? design.medium
+                                                  : design.large;
+        for (const char* c = design.codes; *c != '\0'; ++c) {
+            const auto code = static_cast<unsigned char>(*c);
+            SCOPED_TRACE(testing::Message() << "code " << int{code});
+            ClearScreenForTest();
+            DrawRunGlyph(Face().glyphMap[code], Left, Top, 15, 0);
+            const InkBox box = BoxOf(ScreenInk());
+            EXPECT_EQ(box.top - Top, rows[0]);
+            EXPECT_EQ(box.bottom - Top, rows[1]);
+        }
+    }
+}
+
 // Runs of ink and blank along one row of a glyph: widths from its first ink on.
 std::vector<int> RunsAlong(const std::string& row) {
     std::vector<int> runs;

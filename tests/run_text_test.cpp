@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -155,6 +157,24 @@ TEST(RunGlyph, AdvancesFromColumnZeroWhateverTheFirstColumn) {
               10 + 6 - 1);
 }
 
+// A cell at the ends of int lies on no screen: nothing is drawn, and the pen is the 16-bit
+// sum of position, cell and spacing.
+TEST(RunGlyph, AtTheEndsOfIntDrawsNothingAndWrapsThePen) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    const struct {
+        int x, y, spacing;
+    } cases[] = {{Max, 10, 0},    {Max - 2, Max, Max}, {10, Max, Min},
+                 {Min, Min, Min}, {Max, Min, -1},      {10, Max - 5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.spacing);
+        const GlyphResult drawn = DrawGlyphAlone("CLEI", c.x, c.y, c.spacing);
+        const auto pen = static_cast<std::int16_t>(std::int64_t{c.x} + 5 + c.spacing);
+        EXPECT_EQ(drawn.pen, pen);
+        EXPECT_TRUE(drawn.ink.empty());
+    }
+}
+
 // Where each face puts its accents: P the pen before the letter, S the spacing.
 struct AccentCase {
     const char* name;
@@ -237,6 +257,19 @@ TEST_P(Accents, MarkStandingInTheTextAdvancesByItsOwnCell) {
     }
     const GlyphResult afterAccent = DrawTextAlone(Face(), "\x84\xF9", P, Y, S);
     EXPECT_EQ(afterAccent.pen, P + 2 * (GetParam().advance + S));
+}
+
+// The pen is 16 bits wide and wraps round: a spacing of a whole number of 65536 draws as no
+// spacing at all, even at the ends of int, and the marks land where they do without spacing.
+TEST_P(Accents, SpacingsThatWrapToZeroDrawAsNoSpacing) {
+    const ShortText text = "a\x84\x8B\x91\x9B";
+    const GlyphResult plain = DrawTextAlone(Face(), text, P, Y, 0);
+    for (const int spacing : {65536, std::numeric_limits<int>::min(), -65536 * 32767}) {
+        SCOPED_TRACE(spacing);
+        const GlyphResult drawn = DrawTextAlone(Face(), text, P, Y, spacing);
+        EXPECT_EQ(drawn.ink, plain.ink);
+        EXPECT_EQ(drawn.pen, plain.pen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFace, Accents,

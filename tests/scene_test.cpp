@@ -2,7 +2,10 @@
 // every stage; each shot is checked against the same scene drawn here, step by step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ostream>
+#include <utility>
 
 #include "bitmap/bitmap.h"
 #include "fonts/run_text.h"
@@ -53,6 +56,84 @@ int Ink(const std::vector<std::uint8_t>& shot, Area area) {
     return Differences(shot, black.data(), area);
 }
 
+int At(const std::vector<std::uint8_t>& shot, int x, int y) {
+    return shot[y * ScreenWidth + x];
+}
+
+// The box of the pixels of one colour inside the area.
+Area BoxOfColour(const std::vector<std::uint8_t>& shot, int colour, Area area) {
+    Area box{ScreenWidth, ScreenHeight, -1, -1};
+    for (int y = area.y1; y <= area.y2; ++y) {
+        for (int x = area.x1; x <= area.x2; ++x) {
+            if (At(shot, x, y) == colour) {
+                box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x),
+                       std::max(box.y2, y)};
+            }
+        }
+    }
+    return box;
+}
+
+bool operator==(const Area& a, const Area& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+std::ostream& operator<<(std::ostream& out, const Area& a) {
+    return out << "(" << a.x1 << ", " << a.y1 << ")-(" << a.x2 << ", " << a.y2 << ")";
+}
+
+// A picture file read here, on its own: a 4-bit row-by-row bitmap whose last all-zero
+// palette entry is transparent; rows are stored bottom-up and padded to 4 bytes.
+struct PictureFile {
+    int width = 0, height = 0, transparent = 16;
+    std::vector<std::vector<int>> rows; // rows[0] is the bottom row
+};
+
+PictureFile ReadPictureFile(const std::string& path) {
+    const std::string bytes = ReadText(path);
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes.at(i)); };
+    const auto word32 = [&](std::size_t i) {
+        return static_cast<int>(byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 |
+                                static_cast<unsigned>(byte(i + 3)) << 24);
+    };
+    PictureFile picture;
+    picture.width = word32(18);
+    picture.height = word32(22);
+    for (int entry = 0; entry < 16; ++entry) {
+        if (word32(54 + 4 * static_cast<std::size_t>(entry)) == 0) {
+            picture.transparent = entry;
+        }
+    }
+    const int rowBytes = ((picture.width + 1) / 2 + 3) / 4 * 4;
+    for (int row = 0; row < picture.height; ++row) {
+        std::vector<int> pixels;
+        for (int x = 0; x < picture.width; ++x) {
+            const unsigned char pair = byte(118 + static_cast<std::size_t>(row * rowBytes + x / 2));
+            pixels.push_back(x % 2 == 0 ? pair >> 4 : pair & 15);
+        }
+        picture.rows.push_back(pixels);
+    }
+    return picture;
+}
+
+// The picture's pixels at their place from its bottom left anchor, over what was there before;
+// everything else in the area unchanged. The number of pixels that are otherwise.
+int PictureMisplaced(const std::vector<std::uint8_t>& shot, const std::vector<std::uint8_t>& before,
+                     const PictureFile& picture, int anchorX, int anchorY, Area area) {
+    std::vector<std::uint8_t> expected = before;
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column) {
+            const int value =
+                picture.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const int x = anchorX + column, y = anchorY - row;
+            if (value != picture.transparent && x >= 0 && x < ScreenWidth && y >= 0 &&
+                y < ScreenHeight) {
+                expected[y * ScreenWidth + x] = static_cast<std::uint8_t>(value);
+            }
+        }
+    }
+    return Differences(shot, expected.data(), area);
+}
+
 class SceneTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -100,6 +181,13 @@ TEST_F(SceneTest, TheTitleScreenShowsTheTitleAndTheHeadDuringItsJingle) {
     ShowBitmap("tete.bmp", 190, 290);
     EXPECT_EQ(Differences(title, ScreenPixels(), {0, 0, 639, 479}), 0);
     EXPECT_GT(Ink(title, {190, 200, 400, 290}), 1000); // the head, under the title
+    // "LE VORNE" from (201, 101) with spacing 4: capitals 50 rows high; the cells of L, E,
+    // the blank, V, O, R, N and E end its last E at 413.
+    EXPECT_EQ(BoxOfColour(title, 4, {0, 0, 639, 200}), (Area{201, 101, 413, 150}));
+    const std::vector<std::uint8_t> black(ScreenWidth * ScreenHeight, 0);
+    EXPECT_EQ(PictureMisplaced(title, black, ReadPictureFile(folder + "/tete.bmp"), 190, 290,
+                               {0, 160, 639, 479}),
+              0);
     EXPECT_EQ(CountCue(std::vector<ToneChange>(tones.begin(), tones.begin() + 7), TitleTones), 1);
 }
 
@@ -122,6 +210,50 @@ TEST_F(SceneTest, EachWrongPickAddsItsStageOfTheFigure) {
     for (int x = 10; x <= 25; ++x) {
         EXPECT_EQ(gallows[479 * ScreenWidth + x], 8) << "the post reaches the bottom row";
     }
+    // The post and the beam in dark grey, the strut, the rope and the cross piece three
+    // pixels wide in brown.
+    EXPECT_EQ(BoxOfColour(gallows, 8, FigureArea), (Area{10, 5, 160, 479}));
+    EXPECT_EQ(At(gallows, 9, 300), 0);
+    EXPECT_EQ(At(gallows, 26, 300), 0);
+    EXPECT_EQ(At(gallows, 161, 10), 0);
+    EXPECT_EQ(At(gallows, 100, 16), 0);
+    for (const auto& [x, y] : {std::pair{20, 200},
+                               {140, 5},
+                               {139, 50},
+                               {142, 50},
+                               {140, 95},
+                               {10, 198},
+                               {25, 201},
+                               {80, 103}}) {
+        EXPECT_EQ(At(gallows, x, y), 6) << x << ", " << y;
+    }
+    // Half way up, the strut's two lines cover x 78 to 81.
+    EXPECT_EQ(At(gallows, 77, 102), 0);
+    EXPECT_EQ(At(gallows, 78, 102), 6);
+    EXPECT_EQ(At(gallows, 81, 102), 6);
+    EXPECT_EQ(At(gallows, 82, 102), 0);
+    EXPECT_EQ(At(gallows, 143, 50), 0);
+    EXPECT_EQ(At(gallows, 140, 96), 0);
+    EXPECT_EQ(At(gallows, 17, 202), 8);
+
+    // Each picture at its anchor, read from its file here: head, body, two arms, leg.
+    const struct {
+        const char* file;
+        int x, y;
+    } pictures[] = {{"tete.bmp", 25, 162},
+                    {"corps.bmp", 100, 278},
+                    {"bras1.bmp", 26, 278},
+                    {"bras2.bmp", 178, 275},
+                    {"jambe.bmp", 25, 435}};
+    for (int k = 2; k <= 6; ++k) {
+        const auto& picture = pictures[k - 2];
+        EXPECT_EQ(PictureMisplaced(Read("stage" + std::to_string(k)),
+                                   Read("stage" + std::to_string(k - 1)),
+                                   ReadPictureFile(folder + "/" + picture.file), picture.x,
+                                   picture.y, FigureArea),
+                  0)
+            << picture.file;
+    }
 }
 
 TEST_F(SceneTest, TheNextGameStartsClearedWithItsScoreBoxRedrawn) {
@@ -135,6 +267,22 @@ TEST_F(SceneTest, TheNextGameStartsClearedWithItsScoreBoxRedrawn) {
     const auto start = Read("stage0");
     EXPECT_EQ(Differences(next, start.data(), HeadingArea), 0);
     EXPECT_EQ(Differences(next, start.data(), PointageArea), 0);
+    // The heading "Le Vorne" from (250, 0) with spacing 3: its e ends at 465, row 49 is the
+    // baseline.
+    EXPECT_EQ(BoxOfColour(next, 4, HeadingArea), (Area{250, 0, 465, 49}));
+    // The box's bevel: three white rows and columns at the top and left, three dark grey at
+    // the bottom and right, light grey corners and face.
+    const struct {
+        int x, y, colour;
+    } bevel[] = {{560, 420, 7}, {561, 421, 7},  {562, 422, 7},  {600, 420, 15}, {600, 422, 15},
+                 {600, 423, 7}, {560, 435, 15}, {562, 435, 15}, {563, 435, 7},  {560, 450, 8},
+                 {600, 448, 8}, {600, 447, 7},  {630, 435, 8},  {628, 435, 8},  {627, 435, 7},
+                 {630, 450, 7}, {629, 449, 7},  {628, 448, 7},  {560, 449, 15}};
+    for (const auto& pixel : bevel) {
+        EXPECT_EQ(At(next, pixel.x, pixel.y), pixel.colour) << pixel.x << ", " << pixel.y;
+    }
+    // "-2" in red from x 582.
+    EXPECT_EQ(BoxOfColour(next, 4, ScoreBox).x1, 582);
     // A new box, with the score of the lost game.
     ClearDevice();
     DrawScorePanel();

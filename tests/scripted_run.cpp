@@ -1,7 +1,13 @@
 #include "tests/scripted_run.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,14 +24,12 @@ const std::vector<ToneChange> WinTones = {{0, 300}, {200, 0},   {210, 500}, {410
 const std::vector<ToneChange> LossTones = {{0, 200},  {400, 0},  {405, 100}, {705, 0},
                                            {795, 75}, {1095, 0}, {1105, 50}, {1605, 0}};
 
-namespace {
-std::string ReadAll(const std::string& path) {
+std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
-} // namespace
 
 std::string MakeTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "levorne-XXXXXX").string();
@@ -62,21 +66,22 @@ void WriteGameData(const std::string& folder, const std::vector<std::string>& wo
 RunResult RunGame(const std::string& folder, const std::string& script,
                   const std::string& extraArguments) {
     WriteFile(folder + "/script.txt", script);
-    const std::string command = std::string("'") + LEVORNE_BINARY + "' --headless --data '" +
-                                folder + "' --script '" + folder + "/script.txt' --tone-log '" +
-                                folder + "/tones.log' " + extraArguments + " >'" + folder +
-                                "/out.txt' 2>'" + folder + "/err.txt' </dev/null";
+    // A run that hangs is stopped, and fails with timeout's exit code 124.
+    const std::string command =
+        std::string("timeout -k 5 120 '") + LEVORNE_BINARY + "' --headless --data '" + folder +
+        "' --script '" + folder + "/script.txt' --tone-log '" + folder + "/tones.log' " +
+        extraArguments + " >'" + folder + "/out.txt' 2>'" + folder + "/err.txt' </dev/null";
     const int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadAll(folder + "/out.txt");
-    result.err = ReadAll(folder + "/err.txt");
+    result.out = ReadText(folder + "/out.txt");
+    result.err = ReadText(folder + "/err.txt");
     result.tones = ReadToneLog(folder + "/tones.log");
     return result;
 }
 
 std::vector<ToneChange> ReadToneLog(const std::string& path) {
-    std::string text = ReadAll(path);
+    std::string text = ReadText(path);
     // A line still being written has no line end yet.
     text.erase(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
     std::istringstream log(text);
@@ -86,6 +91,44 @@ std::vector<ToneChange> ReadToneLog(const std::string& path) {
         tones.push_back(change);
     }
     return tones;
+}
+
+int StartGame(const std::vector<std::string>& arguments, const std::string& folder,
+              const std::vector<std::string>& environment) {
+    const pid_t pid = fork();
+    if (pid != 0) {
+        return pid;
+    }
+    for (const std::string& setting : environment) {
+        putenv(const_cast<char*>(setting.c_str()));
+    }
+    const int out = open((folder + "/out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open((folder + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int in = open("/dev/null", O_RDONLY);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    dup2(in, STDIN_FILENO);
+    std::vector<char*> argv = {const_cast<char*>(LEVORNE_BINARY)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(LEVORNE_BINARY, argv.data());
+    _exit(127);
+}
+
+int WaitForExit(int pid, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::vector<unsigned> Frequencies(const std::vector<ToneChange>& tones) {

@@ -22,6 +22,8 @@ struct RunResult {
 std::string MakeTempFolder();
 void RemoveFolder(const std::string& folder);
 void WriteFile(const std::string& path, const std::string& bytes);
+// The whole file, or nothing when it cannot be read.
+std::string ReadText(const std::string& path);
 // ALPHA.TXT with A to Z, and all thirty lists holding the given lines (CR LF ends).
 void WriteGameData(const std::string& folder, const std::vector<std::string>& words);
 
@@ -31,6 +33,14 @@ RunResult RunGame(const std::string& folder, const std::string& script,
 
 // The "T F" lines of a tone log; a line being written is left out.
 std::vector<ToneChange> ReadToneLog(const std::string& path);
+// Starts levorne with the arguments, without waiting for it; its output goes to files in the
+// folder. The process id, or -1.
+int StartGame(const std::vector<std::string>& arguments, const std::string& folder,
+              const std::vector<std::string>& environment = {});
+// The exit code of the process once it ended; -1 when a signal ended it, -2 when it was
+// still running after timeoutMs (it is then killed).
+int WaitForExit(int pid, int timeoutMs);
+
 // The frequencies of the tone changes, in order, without their times.
 std::vector<unsigned> Frequencies(const std::vector<ToneChange>& tones);
 // How many times the cue's changes, at their times from its start, occur in the log.

@@ -1,6 +1,7 @@
 // The shaded renderer on small fixture glyphs: run codes, the colour rule, the pen.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -252,5 +253,56 @@ TEST_P(ShadeMarkInText, AdvancesByItsOwnCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReturningMarks, ShadeMarkInText, testing::Values(0xF8, 0xF9, 0xFA, 0xDD));
+
+// Positions and spacings near the ends of int: the pen is held at the end it passes, nothing
+// lands on the screen, and the generator is drawn for every plotted pixel as always.
+struct FarPenCase {
+    const char* name;
+    const char* text;
+    int x, y, spacing;
+    int pen;
+};
+
+void PrintTo(const FarPenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FarPen : public testing::TestWithParam<FarPenCase> {};
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr int IntMin = std::numeric_limits<int>::min();
+
+TEST_P(FarPen, IsHeldAtTheEndOfIntAndDrawsNothing) {
+    const FarPenCase& c = GetParam();
+    FixtureFace fixture;
+    fixture.glyphs['A'] = "aajtP"; // ten columns, one plotted row
+    fixture.glyphs['1'] = fixture.glyphs['A'];
+    FreshScreen();
+    SeedRandom(5);
+    DrawShadeText(fixture.face, c.text, c.x, c.y, 15, 15, c.spacing);
+    EXPECT_EQ(ShadePenX(), c.pen);
+    EXPECT_TRUE(Blank(0, 0, ScreenWidth, ScreenHeight));
+    // 16 plotted pixels a glyph, each with one draw from the generator.
+    const int glyphs = static_cast<int>(std::string(c.text).size());
+    SeedRandom(5);
+    for (int i = 0; i < 16 * glyphs; ++i) {
+        Random(19);
+    }
+    const int next = Random(1000);
+    SeedRandom(5);
+    DrawShadeText(fixture.face, c.text, c.x, c.y, 15, 15, c.spacing);
+    EXPECT_EQ(Random(1000), next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndsOfInt, FarPen,
+    testing::Values(FarPenCase{"PastTheRightEnd", "AA", IntMax - 5, TextY, 0, IntMax},
+                    FarPenCase{"DigitsPastTheRightEnd", "11", IntMax - 5, TextY, 0, IntMax},
+                    FarPenCase{"LargestSpacing", "AAA", 1000, TextY, IntMax, IntMax},
+                    FarPenCase{"SmallestSpacing", "AA", -1000, TextY, IntMin, IntMin},
+                    FarPenCase{"LeftEnd", "A", IntMin, TextY, 0, IntMin + 10},
+                    FarPenCase{"TopEnd", "A", TextX, IntMin, 0, TextX + 10},
+                    FarPenCase{"BottomEnd", "A", TextX, IntMax, 0, TextX + 10}),
+    [](const testing::TestParamInfo<FarPenCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,12 @@
 // The line rules of the data files, as the word lists and ALPHA.TXT are read.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/files.h"
 #include "tests/scripted_run.h"
 
@@ -16,6 +22,10 @@ class TextFileTest : public testing::Test {
 
     std::vector<std::string> Lines(const std::string& bytes) {
         WriteFile(folder + "/F.TXT", bytes);
+        return LinesOfF();
+    }
+
+    static std::vector<std::string> LinesOfF() {
         TextFile file;
         OpenTextFile(file, "F.TXT");
         std::vector<std::string> lines;
@@ -76,5 +86,66 @@ TEST_F(TextFileTest, AFirstCharacterReadSkipsTheRestOfTheLine) {
     // An empty line gives CR, as a DOS character read at a line's end does.
     EXPECT_EQ(firsts, (std::vector<int>{'A', 13, 'Z', 'Y'}));
 }
+
+// The most memory the process has held so far, in KiB.
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A file of size bytes that costs no disk: a hole of zeros, with tail written at its end.
+void WriteSparseFile(const std::string& path, off_t size, const std::string& tail) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(ftruncate(descriptor, size), 0);
+    const auto at = static_cast<off_t>(size - static_cast<off_t>(tail.size()));
+    ASSERT_EQ(pwrite(descriptor, tail.data(), tail.size(), at), static_cast<ssize_t>(tail.size()));
+    close(descriptor);
+}
+
+TEST_F(TextFileTest, AHugeLineCostsNoMoreMemoryThanItsFirst255Characters) {
+    constexpr off_t LineBytes = off_t{64} << 20;
+    WriteSparseFile(folder + "/F.TXT", LineBytes + 6, "\r\nCHAT");
+    const long before = PeakMemoryKiB();
+    const std::vector<std::string> lines = LinesOfF();
+    EXPECT_LT(PeakMemoryKiB() - before, 16 * 1024);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string(255, '\0'));
+    EXPECT_EQ(lines[1], "CHAT");
+}
+
+// Anything but a regular file is refused at the open, as access denied: a FIFO would wait
+// for a writer with the window frozen, a device never ends.
+class NotARegularFileTest : public TextFileTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NotARegularFileTest, IsRefusedAsAccessDenied) {
+    const std::string kind = GetParam();
+    const std::string path = folder + "/F.TXT";
+    if (kind == "folder") {
+        std::filesystem::create_directory(path);
+    } else if (kind == "fifo") {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else {
+        std::filesystem::create_symlink("/dev/zero", path);
+    }
+    EXPECT_EXIT(
+        {
+            // The report goes to standard output; the death test reads standard error.
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            alarm(10); // a hang fails instead of stopping the suite
+            TextFile file;
+            OpenTextFile(file, "F.TXT");
+            while (!TextFileAtEnd(file)) {
+                ReadTextLine(file);
+            }
+        },
+        testing::ExitedWithCode(5), "Runtime error 5: file access denied: F.TXT");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFileTest, testing::Values("folder", "fifo", "device"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "game/game_state.h"
 #include "game/word_lists.h"
@@ -25,6 +27,30 @@ TEST_F(WordListTest, LinesAfterThe200thAreIgnored) {
     }
     WriteFile(folder + "/LISTE3.TXT", list);
     LoadWordList(3);
+    EXPECT_EQ(LineCount, 200);
+    EXPECT_EQ(WordTable[200], "MOT200");
+    CloseWordList();
+}
+
+// The most memory the process has held so far, in KiB.
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(WordListTest, WhatFollowsThe200thLineIsNeverRead) {
+    std::string list;
+    for (int i = 1; i <= 200; ++i) {
+        list += "MOT" + std::to_string(i) + "\r\n";
+    }
+    // Then a hole of 256 MiB of zeros, which costs no disk.
+    const std::string path = folder + "/LISTE3.TXT";
+    WriteFile(path, list);
+    ASSERT_EQ(truncate(path.c_str(), off_t{256} << 20), 0);
+    const long before = PeakMemoryKiB();
+    LoadWordList(3);
+    EXPECT_LT(PeakMemoryKiB() - before, 16 * 1024);
     EXPECT_EQ(LineCount, 200);
     EXPECT_EQ(WordTable[200], "MOT200");
     CloseWordList();

@@ -31,6 +31,11 @@ void MoveClockTo(std::uint64_t untilUs) {
     VirtualUs = std::max(VirtualUs, untilUs);
 }
 
+// The script was the only player: the game ends as if its window were closed.
+void EndAsIfClosed() {
+    EndProgram(0);
+}
+
 const Devices Headless = {
     .start = StartVirtualClock,
     .end = Nothing,
@@ -45,6 +50,7 @@ const Devices Headless = {
     .openSpeaker = Nothing,
     .closeSpeaker = Nothing,
     .setTone = NoTone,
+    .scriptRanOut = EndAsIfClosed,
 };
 
 } // namespace

@@ -22,6 +22,8 @@ const Devices Sdl = {
     .openSpeaker = OpenSdlSpeaker,
     .closeSpeaker = CloseSdlSpeaker,
     .setTone = SetSdlTone,
+    // A window plays on when its script has run out, as a player who stopped clicking.
+    .scriptRanOut = nullptr,
 };
 
 } // namespace
@@ -37,6 +39,9 @@ std::uint64_t SdlNowUs() {
 }
 
 void StartSdl() {
+    // The program catches SIGTERM and SIGINT itself, from its first line on, in every build.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    WatchStopSignalsForSdl();
     StartTime = std::chrono::steady_clock::now();
 }
 

@@ -10,6 +10,8 @@ const Devices& SdlDevices();
 // The pieces of the table, one file each.
 std::uint64_t SdlNowUs();
 void StartSdl();
+// Before SDL starts a thread: a stop signal wakes the window's event wait.
+void WatchStopSignalsForSdl();
 void EndSdl();
 
 void OpenSdlScreen();
