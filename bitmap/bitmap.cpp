@@ -4,11 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/message_line.h"
 
 namespace {
 
@@ -61,8 +61,7 @@ bool IsCompressed(const BitmapHeader& header) {
 
 // A short picture is drawn as far as it goes rather than ending the game.
 void ReportShortPicture(const ByteFile& file, const char* outcome) {
-    std::cerr << file.name << ": the picture ends early or cannot be read; " << outcome
-              << std::endl;
+    WriteLine(stderr, file.name + ": the picture ends early or cannot be read; " + outcome);
 }
 
 void PlotRow(const std::vector<std::uint8_t>& row, int x, int y, int transparent) {
@@ -127,6 +126,6 @@ void ShowBitmap(ShortText name, int x, int y) {
         PlotBitmap(file, header, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
     }
     if (!CloseByteFile(file)) {
-        std::cerr << name << ": the picture cannot be closed" << std::endl;
+        WriteLine(stderr, name + ": the picture cannot be closed");
     }
 }

@@ -1,11 +1,11 @@
 // Data files. Text files are read a block at a time as their lines are taken; the line rules
 // are those of the DOS text files the data was written for, with a lone LF accepted as well.
 #include "platform/files.h"
+#include "platform/message_line.h"
 
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
-#include <iostream>
 #include <strings.h>
 #include <unistd.h>
 
@@ -137,8 +137,8 @@ std::string DataFilePath(const std::string& name) {
 }
 
 void FatalFileError(int code, const std::string& name) {
-    std::cout << "Runtime error " << code << ": " << DosErrorText(code) << ": " << name
-              << std::endl;
+    WriteLine(stdout,
+              "Runtime error " + std::to_string(code) + ": " + DosErrorText(code) + ": " + name);
     EndProgram(code);
 }
 

@@ -152,7 +152,12 @@ void InitGraph() {
     Thickness = NormalWidth;
     TextFont = DefaultFont;
     TextSize = 1;
-    std::fill(std::begin(Screen), std::end(Screen), 0);
+    // Black already, unless a screen was opened before: writing its zeros again would only
+    // take memory for pages that nothing draws on.
+    if (std::any_of(std::begin(Screen), std::end(Screen),
+                    [](std::uint8_t pixel) { return pixel != 0; })) {
+        std::fill(std::begin(Screen), std::end(Screen), 0);
+    }
     MarkAllChanged();
 }
 

@@ -1,7 +1,7 @@
 #include "platform/program.h"
+#include "platform/message_line.h"
 
 #include <cstdlib>
-#include <iostream>
 
 #include "platform/data_folder.h"
 #include "platform/devices.h"
@@ -19,7 +19,7 @@
 namespace {
 
 [[noreturn]] void RefuseCommandLine(const std::string& reason) {
-    std::cerr << "levorne: " << reason << "; " << UsageLine << std::endl;
+    WriteLine(stderr, "levorne: " + reason + "; " + UsageLine);
     std::exit(2);
 }
 
@@ -31,7 +31,7 @@ void CloseEverything() {
     // Last, after the silence: a tone log that could not be written whole ends the program
     // with its own exit code, whatever ended it.
     if (!CloseToneLog()) {
-        std::cout.flush();
+        std::fflush(stdout);
         std::exit(ToneLogNotWritten);
     }
 }
@@ -46,16 +46,16 @@ void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
         RefuseCommandLine(error);
     }
     if (options.showHelp) {
-        std::cout << UsageLine << "\n\n" << HelpText;
+        WriteText(stdout, std::string(UsageLine) + "\n\n" + HelpText);
         std::exit(0);
     }
     if (options.showVersion) {
-        std::cout << "levorne " << LEVORNE_VERSION << '\n';
+        WriteLine(stdout, "levorne " LEVORNE_VERSION);
         std::exit(0);
     }
     UseDevices(chooseDevices(options));
     if (!options.scriptPath.empty() && !LoadScript(options.scriptPath, error)) {
-        std::cerr << "levorne: " << error << std::endl;
+        WriteLine(stderr, "levorne: " + error);
         std::exit(2);
     }
     if (!options.toneLogPath.empty() && !OpenToneLog(options.toneLogPath, error)) {

@@ -1,7 +1,7 @@
 #include "platform/program_end.h"
+#include "platform/message_line.h"
 
 #include <cstdlib>
-#include <iostream>
 
 namespace {
 void (*Ending)() = nullptr;
@@ -18,6 +18,6 @@ void EndProgram(int exitCode) {
         Ending = nullptr;
         ending();
     }
-    std::cout.flush();
+    std::fflush(stdout);
     std::exit(exitCode);
 }

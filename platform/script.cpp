@@ -1,9 +1,9 @@
 #include "platform/script.h"
+#include "platform/message_line.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <iostream>
 #include <sstream>
 #include <vector>
 
@@ -109,7 +109,7 @@ void RunStep(const ScriptStep& step) {
     case StepKind::Shot: {
         std::string error;
         if (!WriteIndexedPng(step.file, ScreenWidth, ScreenHeight, ScreenPixels(), error)) {
-            std::cerr << "levorne: cannot write " << Printable(step.file) << ": " << error << '\n';
+            WriteLine(stderr, "levorne: cannot write " + Printable(step.file) + ": " + error);
         }
         break;
     }

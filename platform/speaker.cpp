@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "platform/clock.h"
 #include "platform/devices.h"
+#include "platform/message_line.h"
 #include "platform/options.h"
 #include "platform/printable.h"
 #include "platform/speaker.h"
@@ -76,8 +76,8 @@ bool CloseToneLog() {
     if (ToneLogFault.empty()) {
         return true;
     }
-    std::cerr << "levorne: cannot write the tone log " << Printable(ToneLogPath) << ": "
-              << ToneLogFault << std::endl;
+    WriteLine(stderr,
+              "levorne: cannot write the tone log " + Printable(ToneLogPath) + ": " + ToneLogFault);
     ToneLogFault.clear();
     return false;
 }

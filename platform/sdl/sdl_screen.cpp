@@ -15,12 +15,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <thread>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/keys.h"
+#include "platform/message_line.h"
 #include "platform/options.h"
 #include "platform/press_latch.h"
 #include "platform/program_end.h"
@@ -38,7 +38,7 @@ Uint32 Colours[16];
 bool ShowWhole = true;
 
 [[noreturn]] void CannotOpenScreen() {
-    std::cout << "cannot open the graphics screen: " << SDL_GetError() << std::endl;
+    WriteLine(stdout, std::string("cannot open the graphics screen: ") + SDL_GetError());
     EndProgram(1);
 }
 

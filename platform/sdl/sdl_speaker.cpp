@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
-#include <iostream>
 #include <mutex>
 
+#include "platform/message_line.h"
 #include "platform/sdl/sdl_devices.h"
 
 namespace {
@@ -143,7 +143,7 @@ void FillAudio(void*, Uint8* stream, int length) {
 
 void OpenSdlSpeaker() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cerr << "levorne: no sound: " << SDL_GetError() << '\n';
+        WriteLine(stderr, std::string("levorne: no sound: ") + SDL_GetError());
         return;
     }
     // A stream of its own: it starts at sample 0, silent.
@@ -160,7 +160,7 @@ void OpenSdlSpeaker() {
     SDL_AudioSpec obtained{};
     Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (Device == 0) {
-        std::cerr << "levorne: no sound: " << SDL_GetError() << '\n';
+        WriteLine(stderr, std::string("levorne: no sound: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
