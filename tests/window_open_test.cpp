@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "tests/scripted_run.h"
+#include "xclient/x_server.h"
 
 namespace {
 
@@ -19,31 +20,14 @@ class WindowOpenTest : public testing::Test {
   protected:
     void SetUp() override {
         folder = MakeTempFolder();
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        server = fork();
-        if (server == 0) {
-            close(ready[0]);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
+        server = StartXServer();
+        if (server.display.empty()) {
+            GTEST_SKIP() << "no X server could be started: " << server.failure;
         }
-        close(ready[1]);
-        // Xvfb writes its display number once it accepts clients; nothing when it fails.
-        char number[16] = {};
-        const ssize_t got = read(ready[0], number, sizeof number - 1);
-        close(ready[0]);
-        if (got <= 0) {
-            GTEST_SKIP() << "no X server could be started (Xvfb)";
-        }
-        display = ":" + std::to_string(std::strtol(number, nullptr, 10));
+        display = server.display;
     }
     void TearDown() override {
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
+        StopXServer(server);
         RemoveFolder(folder);
     }
 
@@ -63,7 +47,7 @@ class WindowOpenTest : public testing::Test {
 
     std::string folder;
     std::string display;
-    pid_t server = -1;
+    XServer server;
 };
 
 TEST_F(WindowOpenTest, ClosesWithExitZeroAndNoSanitizerReport) {

@@ -29,9 +29,7 @@ std::string ReadDisplayNumber(int fd, std::chrono::milliseconds deadline) {
     return text.substr(0, text.find('\n'));
 }
 
-} // namespace
-
-XServer StartXServer() {
+XServer StartOnce() {
     XServer server;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -57,6 +55,18 @@ XServer StartXServer() {
         return server;
     }
     server.display = ":" + number;
+    return server;
+}
+
+} // namespace
+
+XServer StartXServer() {
+    // Servers started side by side by tests running in parallel may both lose the race for a
+    // display number; a second try picks another.
+    XServer server;
+    for (int attempt = 0; attempt < 3 && server.display.empty(); ++attempt) {
+        server = StartOnce();
+    }
     return server;
 }
 
