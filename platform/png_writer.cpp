@@ -13,7 +13,7 @@ namespace {
 
 // libpng reports its errors with longjmp, so this frame holds nothing that needs destroying.
 bool WritePicture(png_structp png, png_infop info, std::FILE* file, int width, int height,
-                  const std::uint8_t* pixels, std::uint8_t* row) {
+                  const std::uint8_t* pixels, bool colourZeroTransparent, std::uint8_t* row) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
@@ -28,6 +28,10 @@ bool WritePicture(png_structp png, png_infop info, std::FILE* file, int width, i
         palette[i].blue = static_cast<png_byte>(StandardPalette[i]);
     }
     png_set_PLTE(png, info, palette, 16);
+    png_byte opacity[1] = {0};
+    if (colourZeroTransparent) {
+        png_set_tRNS(png, info, opacity, 1, nullptr);
+    }
     png_write_info(png, info);
     const int rowBytes = (width + 1) / 2;
     for (int y = 0; y < height; ++y) {
@@ -45,7 +49,7 @@ bool WritePicture(png_structp png, png_infop info, std::FILE* file, int width, i
 } // namespace
 
 bool WriteIndexedPng(const std::string& path, int width, int height, const std::uint8_t* pixels,
-                     std::string& error) {
+                     std::string& error, bool colourZeroTransparent) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         error = std::strerror(errno);
@@ -54,8 +58,9 @@ bool WriteIndexedPng(const std::string& path, int width, int height, const std::
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     std::vector<std::uint8_t> row(static_cast<std::size_t>((width + 1) / 2));
-    const bool written = png != nullptr && info != nullptr &&
-                         WritePicture(png, info, file, width, height, pixels, row.data());
+    const bool written =
+        png != nullptr && info != nullptr &&
+        WritePicture(png, info, file, width, height, pixels, colourZeroTransparent, row.data());
     png_destroy_write_struct(&png, &info);
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {

@@ -4,5 +4,6 @@
 #include <string>
 
 // pixels: width * height palette indices 0 to 15, row by row. False with a reason on failure.
+// With colourZeroTransparent, black is left see-through (the program's icons).
 bool WriteIndexedPng(const std::string& path, int width, int height, const std::uint8_t* pixels,
-                     std::string& error);
+                     std::string& error, bool colourZeroTransparent = false);

@@ -1,14 +1,10 @@
 #include "tools/game_icons.h"
 
-#include <png.h>
-
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "game/scene.h"
 #include "platform/graphics.h"
+#include "platform/png_writer.h"
 
 const int GameIconSizes[8] = {16, 22, 24, 32, 48, 64, 128, 256};
 
@@ -65,39 +61,6 @@ std::uint8_t ShrinkBox(const Crop& crop, int size, int column, int row) {
     return ink > 0 && ink * 3 >= box ? most : 0;
 }
 
-// libpng reports its errors with longjmp, so this frame holds nothing that needs destroying.
-bool WriteRows(png_structp png, png_infop info, std::FILE* file, const GameIcon& icon,
-               std::uint8_t* row) {
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_init_io(png, file);
-    const auto side = static_cast<png_uint_32>(icon.size);
-    png_set_IHDR(png, info, side, side, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[16];
-    for (int i = 0; i < 16; ++i) {
-        palette[i].red = static_cast<png_byte>(StandardPalette[i] >> 16);
-        palette[i].green = static_cast<png_byte>(StandardPalette[i] >> 8);
-        palette[i].blue = static_cast<png_byte>(StandardPalette[i]);
-    }
-    png_set_PLTE(png, info, palette, 16);
-    png_byte opacity[1] = {0};
-    png_set_tRNS(png, info, opacity, 1, nullptr);
-    png_write_info(png, info);
-    const int rowBytes = (icon.size + 1) / 2;
-    for (int y = 0; y < icon.size; ++y) {
-        std::memset(row, 0, static_cast<std::size_t>(rowBytes));
-        for (int x = 0; x < icon.size; ++x) {
-            const std::uint8_t value = icon.pixels[static_cast<std::size_t>(y * icon.size + x)];
-            row[x / 2] |= (x % 2 == 0) ? static_cast<std::uint8_t>(value << 4) : value;
-        }
-        png_write_row(png, row);
-    }
-    png_write_end(png, nullptr);
-    return true;
-}
-
 } // namespace
 
 GameIcon MakeGameIcon(int size) {
@@ -120,21 +83,5 @@ std::string GameIconFileName(int size) {
 }
 
 bool WriteGameIcon(const std::string& path, const GameIcon& icon, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = std::strerror(errno);
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    std::vector<std::uint8_t> row(static_cast<std::size_t>((icon.size + 1) / 2));
-    const bool written =
-        png != nullptr && info != nullptr && WriteRows(png, info, file, icon, row.data());
-    png_destroy_write_struct(&png, &info);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        error = "cannot write the picture";
-        return false;
-    }
-    return true;
+    return WriteIndexedPng(path, icon.size, icon.size, icon.pixels.data(), error, true);
 }

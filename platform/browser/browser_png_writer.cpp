@@ -1,7 +1,8 @@
 // A page has no files to leave behind: script shots are a desktop tool.
 #include "platform/png_writer.h"
 
-bool WriteIndexedPng(const std::string& path, int, int, const std::uint8_t*, std::string& error) {
+bool WriteIndexedPng(const std::string& path, int, int, const std::uint8_t*, std::string& error,
+                     bool) {
     error = "cannot write " + path + ": the browser build writes no pictures";
     return false;
 }
