@@ -1,10 +1,9 @@
 #include "platform/optional_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/regular_files.h"
 #include "platform/short_text.h"
 
 namespace {
@@ -17,14 +16,8 @@ constexpr std::size_t MostBytesRead = 64 * 1024;
 
 std::vector<std::string> ReadOptionalLines(const std::string& name, std::size_t maxLines) {
     std::vector<std::string> lines;
-    // Non-blocking, so that a FIFO does not hang the open; it is refused just after.
-    const int fd = open(DataFilePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenRegularFile(DataFilePath(name));
     if (fd < 0) {
-        return lines;
-    }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
         return lines;
     }
     std::string line;
@@ -33,7 +26,7 @@ std::vector<std::string> ReadOptionalLines(const std::string& name, std::size_t 
     std::size_t total = 0;
     bool done = false;
     while (!done && total < MostBytesRead) {
-        const ssize_t got = read(fd, block, sizeof block);
+        const ssize_t got = ReadResuming(fd, block, sizeof block);
         if (got <= 0) {
             break;
         }
