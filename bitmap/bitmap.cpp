@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/graphics.h"
-#include "platform/message_line.h"
+#include "platform/files/byte_files.h"
+#include "platform/system/message_line.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/bevel.h"
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 void DrawBevelBox(int x1, int y1, int x2, int y2) {
     SetFillStyle(SolidFill, 7);

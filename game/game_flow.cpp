@@ -11,9 +11,9 @@
 #include "game/sound_cues.h"
 #include "game/themes.h"
 #include "game/word_lists.h"
-#include "platform/graphics.h"
-#include "platform/program.h"
-#include "platform/random.h"
+#include "platform/system/program_end.h"
+#include "platform/system/random.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

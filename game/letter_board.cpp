@@ -6,11 +6,11 @@
 #include "fonts/shade_text.h"
 #include "game/bevel.h"
 #include "game/game_state.h"
-#include "game/pointer.h"
 #include "game/sound_cues.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
-#include "platform/mouse.h"
+#include "platform/files/text_files.h"
+#include "platform/input/keys.h"
+#include "platform/input/mouse.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

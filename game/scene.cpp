@@ -4,7 +4,7 @@
 #include "fonts/run_text.h"
 #include "game/bevel.h"
 #include "game/sound_cues.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 void ShowTitleScreen() {
     ClearDevice();

@@ -1,7 +1,7 @@
 #include "game/sound_cues.h"
 
-#include "platform/speaker.h"
-#include "platform/timer.h"
+#include "platform/sound/speaker.h"
+#include "platform/timer/timer.h"
 
 namespace {
 constexpr ToneStep Tone(std::uint16_t hz, std::uint16_t wait) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/optional_file.h"
-#include "platform/window_title.h"
+#include "platform/files/optional_file.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

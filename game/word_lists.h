@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/files.h"
+#include "platform/files/text_files.h"
 #include "platform/short_text.h"
 
 constexpr int WordTableSize = 200;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
+#include "platform/files/byte_files.h"
+#include "platform/video/graphics.h"
 #include "tests/bitmap_test_files.h"
 #include "tests/screen_picture.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
-#include "platform/out_text.h"
+#include "platform/files/data_folder.h"
+#include "platform/video/graphics.h"
+#include "platform/video/out_text.h"
 #include "tests/bitmap_test_files.h"
 #include "tests/screen_picture.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/files.h"
+#include "platform/files/data_folder.h"
 #include "tests/scripted_run.h"
 
 class DataFolderTest : public testing::Test {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/data_folder.h"
+#include "platform/files/data_folder.h"
 #include "tests/scripted_run.h"
 
 namespace {

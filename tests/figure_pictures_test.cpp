@@ -11,8 +11,8 @@
 
 #include "bitmap/bitmap.h"
 #include "game/scene.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
+#include "platform/files/data_folder.h"
+#include "platform/video/graphics.h"
 #include "tools/figure_pictures.h"
 
 namespace {

@@ -9,12 +9,12 @@
 
 #include "game/game_flow.h"
 #include "game/game_state.h"
-#include "platform/files.h"
+#include "platform/files/data_folder.h"
 #include "platform/headless/headless_devices.h"
-#include "platform/options.h"
-#include "platform/random.h"
-#include "platform/script.h"
-#include "platform/speaker_device.h"
+#include "platform/sound/tone_log.h"
+#include "platform/system/options.h"
+#include "platform/system/random.h"
+#include "platform/system/script.h"
 #include "tests/scripted_run.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/bevel.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/out_text.h"
+#include "platform/video/graphics.h"
+#include "platform/video/out_text.h"
 
 namespace {
 

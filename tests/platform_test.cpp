@@ -4,9 +4,10 @@
 #include <array>
 
 #include "game/letter_board.h"
-#include "platform/mouse.h"
-#include "platform/press_latch.h"
-#include "platform/random.h"
+#include "platform/input/keys.h"
+#include "platform/input/mouse.h"
+#include "platform/input/press_latch.h"
+#include "platform/system/random.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(PressLatchTest, CountsPressesAndKeepsTheLastPosition) {
     LatchPress(700, -20); // a click in the letterbox lands on the screen's edge
     ASSERT_TRUE(PressPending());
     std::uint16_t count = 0, x = 0, y = 0;
-    GetLeftPressInfo(count, x, y);
+    PollLeftPress(count, x, y);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(x, 639);
     EXPECT_EQ(y, 0);
@@ -63,13 +64,13 @@ TEST(PressLatchTest, TheBoardsKeysPressTheirButtons) {
     BindBoardKeys();
     const std::pair<int, int> keys[] = {{'A', 'A'}, {'F', 'F'}, {'Z', 'Z'}, {27, 27}};
     for (const auto& [key, code] : keys) {
-        LatchKeyPress(key);
+        PressGameKey(key);
         std::uint16_t count = 0, x = 0, y = 0;
-        GetLeftPressInfo(count, x, y);
+        PollLeftPress(count, x, y);
         EXPECT_EQ(count, 1);
         EXPECT_EQ(HitTestBoard(x, y, 0), code);
     }
-    LatchKeyPress('1');
+    PressGameKey('1');
     EXPECT_FALSE(PressPending());
 }
 

@@ -10,10 +10,10 @@
 #include "bitmap/bitmap.h"
 #include "fonts/run_text.h"
 #include "game/scene.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
+#include "platform/files/data_folder.h"
 #include "platform/headless/headless_devices.h"
-#include "platform/options.h"
+#include "platform/system/options.h"
+#include "platform/video/graphics.h"
 #include "tests/scripted_run.h"
 
 #ifndef LEVORNE_DATA_DIR

@@ -1,6 +1,6 @@
 #pragma once
 // The ink on the framebuffer, for tests of what text drawing leaves on the screen.
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 #include <set>
 #include <utility>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 inline int Pixel(int x, int y) {
     return ScreenPixels()[y * ScreenWidth + x];

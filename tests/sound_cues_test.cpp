@@ -5,9 +5,9 @@
 
 #include "game/sound_cues.h"
 #include "platform/headless/headless_devices.h"
-#include "platform/options.h"
-#include "platform/speaker_device.h"
-#include "platform/timer.h"
+#include "platform/sound/tone_log.h"
+#include "platform/system/options.h"
+#include "platform/timer/timer.h"
 #include "tests/scripted_run.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/sound_cues.h"
-#include "platform/options.h"
 #include "platform/sdl/sdl_devices.h"
-#include "platform/speaker_device.h"
+#include "platform/sound/speaker.h"
+#include "platform/system/options.h"
 #include "tests/scripted_run.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/text_files.h"
 #include "tests/scripted_run.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "game/game_state.h"
 #include "game/word_lists.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 #include "tests/data_folder_fixture.h"
 #include "tests/scripted_run.h"
 

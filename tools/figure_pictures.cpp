@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "platform/line_steps.h"
+#include "platform/video/line_steps.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "bitmap/bitmap.h"
 #include "fonts/run_text.h"
 #include "game/scene.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
-#include "platform/png_writer.h"
+#include "platform/files/data_folder.h"
+#include "platform/video/graphics.h"
+#include "platform/video/png_writer.h"
 #include "tools/figure_pictures.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "game/scene.h"
-#include "platform/graphics.h"
-#include "platform/png_writer.h"
+#include "platform/video/graphics.h"
+#include "platform/video/png_writer.h"
 
 const int GameIconSizes[8] = {16, 22, 24, 32, 48, 64, 128, 256};
 

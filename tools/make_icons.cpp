@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/files/data_folder.h"
 #include "tools/game_icons.h"
 
 int main(int argc, char** argv) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/png_writer.h"
+#include "platform/video/graphics.h"
+#include "platform/video/png_writer.h"
 
 namespace {
 

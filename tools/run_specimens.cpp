@@ -3,8 +3,8 @@
 // writes run_small.png, run_medium.png and run_large.png: every glyph enlarged in its cell under
 // the codes it serves, then a French sample with the composed accents.
 #include "fonts/run_text_internal.h"
-#include "platform/graphics.h"
-#include "platform/png_writer.h"
+#include "platform/video/graphics.h"
+#include "platform/video/png_writer.h"
 #include "tools/run_face_rules.h"
 
 #include <algorithm>

@@ -12,9 +12,9 @@
 
 #include "fonts/shade_face.h"
 #include "fonts/shade_text.h"
-#include "platform/graphics.h"
-#include "platform/png_writer.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
+#include "platform/video/graphics.h"
+#include "platform/video/png_writer.h"
 
 namespace {
 

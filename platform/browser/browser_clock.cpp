@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "platform/browser/browser_devices.h"
-#include "platform/keys.h"
-#include "platform/press_latch.h"
+#include "platform/input/keys.h"
+#include "platform/input/press_latch.h"
 
 namespace {
 

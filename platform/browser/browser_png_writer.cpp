@@ -1,5 +1,5 @@
 // A page has no files to leave behind: script shots are a desktop tool.
-#include "platform/png_writer.h"
+#include "platform/video/png_writer.h"
 
 bool WriteIndexedPng(const std::string& path, int, int, const std::uint8_t*, std::string& error,
                      bool) {

@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include "platform/browser/browser_devices.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 namespace {
 

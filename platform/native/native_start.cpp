@@ -1,9 +1,8 @@
 // The desktop program carries both backends: the window, or the headless twin for
 // --headless.
 #include "platform/headless/headless_devices.h"
-#include "platform/program.h"
 #include "platform/sdl/sdl_devices.h"
-#include "platform/start.h"
+#include "platform/system/start.h"
 
 namespace {
 const Devices& NativeDevices(const PlatformOptions& options) {

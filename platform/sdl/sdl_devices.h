@@ -22,6 +22,13 @@ void SetSdlTitle(const std::string& title);
 void ToggleSdlFullscreen();
 void WaitForSdlEvents(std::uint64_t untilUs);
 
+// Between the screen and its events.
+bool SdlWindowOpen();
+// Draws the whole screen and its black bars: the window was exposed or resized.
+void PresentWholeSdlScreen();
+// A point of the window in screen pixels; a point in the black bars lands off the screen.
+void WindowToScreen(int windowX, int windowY, int& x, int& y);
+
 void OpenSdlSpeaker();
 void CloseSdlSpeaker();
 void SetSdlTone(unsigned hz, std::uint64_t atUs);

@@ -2,8 +2,7 @@
 // window is resized. It is drawn straight into the window's own framebuffer, and a present
 // sends the X server only the rows and columns that changed since the last one: a click's
 // result reaches the screen in a fraction of a millisecond even at scale 2, where copying
-// the whole window through a renderer took two. Until it is opened (the speaker's own
-// tests), waits only sleep.
+// the whole window through a renderer took two.
 
 #include <SDL.h>
 
@@ -12,19 +11,15 @@
 #endif
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/keys.h"
-#include "platform/message_line.h"
-#include "platform/options.h"
-#include "platform/press_latch.h"
-#include "platform/program_end.h"
 #include "platform/sdl/sdl_devices.h"
+#include "platform/system/message_line.h"
+#include "platform/system/options.h"
+#include "platform/system/program_end.h"
+#include "platform/video/graphics.h"
 
 namespace {
 
@@ -166,55 +161,6 @@ int ToScreen(int windowCoordinate, int windowSize, int surfaceSize, int offset) 
     return shifted >= 0 ? shifted / Scale : (shifted - Scale + 1) / Scale;
 }
 
-void LatchWindowPress(int x, int y) {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(Window, &width, &height);
-    LatchPress(ToScreen(x, width, SurfaceWidth, OffsetX),
-               ToScreen(y, height, SurfaceHeight, OffsetY));
-}
-
-void HandleKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat != 0) {
-        return;
-    }
-    const SDL_Keycode code = key.keysym.sym;
-    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
-    if (code == SDLK_F11 || (code == SDLK_RETURN && alt)) {
-        PressGameKey(FullscreenKey);
-    } else if (code == SDLK_q && ctrl) {
-        PressGameKey(QuitKey);
-    } else if (code >= SDLK_a && code <= SDLK_z) {
-        PressGameKey('A' + (code - SDLK_a));
-    } else if (code == SDLK_ESCAPE) {
-        PressGameKey(EscapeKey);
-    }
-}
-
-void HandleEvent(const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_QUIT:
-        EndProgram(0);
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            LatchWindowPress(event.button.x, event.button.y);
-        }
-        break;
-    case SDL_KEYDOWN:
-        HandleKey(event.key);
-        break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            ShowWhole = true;
-            Present();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace
 
 void OpenSdlScreen() {
@@ -259,40 +205,25 @@ void CloseSdlScreen() {
     SurfaceWidth = SurfaceHeight = 0;
 }
 
+void PresentWholeSdlScreen() {
+    ShowWhole = true;
+    Present();
+}
+
+void WindowToScreen(int windowX, int windowY, int& x, int& y) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(Window, &width, &height);
+    x = ToScreen(windowX, width, SurfaceWidth, OffsetX);
+    y = ToScreen(windowY, height, SurfaceHeight, OffsetY);
+}
+
+bool SdlWindowOpen() {
+    return Window != nullptr;
+}
+
 void PresentSdlScreenIfChanged() {
     if (Window != nullptr && ScreenChangedSinceShown()) {
         Present();
-    }
-}
-
-void WaitForSdlEvents(std::uint64_t untilUs) {
-    const std::uint64_t now = SdlNowUs();
-    if (untilUs != NoDeadline && untilUs <= now) {
-        return;
-    }
-    const std::uint64_t remaining = untilUs - now;
-    if (Window == nullptr) {
-        // No window to wake us: just sleep out the time.
-        std::this_thread::sleep_for(std::chrono::microseconds(remaining));
-        return;
-    }
-    SDL_Event event;
-    bool got = false;
-    if (untilUs == NoDeadline) {
-        got = SDL_WaitEvent(&event) != 0;
-    } else if (remaining >= 2000) {
-        // The event wait counts whole milliseconds on a millisecond clock and can end up to
-        // one late: it stops a millisecond short, and the rest is slept by the next call.
-        got = SDL_WaitEventTimeout(&event, static_cast<int>(remaining / 1000) - 1) != 0;
-    } else {
-        got = SDL_PollEvent(&event) != 0;
-        if (!got) {
-            std::this_thread::sleep_for(std::chrono::microseconds(remaining));
-        }
-    }
-    while (got) {
-        HandleEvent(event);
-        got = SDL_PollEvent(&event) != 0;
     }
 }
 

@@ -10,9 +10,9 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/message_line.h"
 #include "platform/sdl/sdl_devices.h"
 #include "platform/sdl/stream_placement.h"
+#include "platform/system/message_line.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_devices.h"
-#include "platform/stop_signals.h"
+#include "platform/system/stop_signals.h"
 
 void WatchStopSignalsForSdl() {
     static sigset_t stops;

@@ -1,8 +1,8 @@
 // The picture loader on any file at any anchor: it draws, refuses with its message, or says the
 // picture ended early; the program never ends over a picture.
 #include "bitmap/bitmap.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
+#include "platform/files/data_folder.h"
+#include "platform/video/graphics.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

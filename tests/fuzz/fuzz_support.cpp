@@ -7,7 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "platform/program_end.h"
+#include "platform/system/program_end.h"
 
 // Stands in for the platform's own, which is then never linked in: nothing to close, and the
 // target goes on with its next input.

@@ -2,7 +2,7 @@
 // spacing and colour, under any viewport.
 #include "fonts/run_text.h"
 #include "fonts/run_text_internal.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

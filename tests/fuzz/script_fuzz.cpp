@@ -4,8 +4,8 @@
 
 #include "platform/devices.h"
 #include "platform/headless/headless_devices.h"
-#include "platform/printable.h"
-#include "platform/script.h"
+#include "platform/system/message_line.h"
+#include "platform/system/script.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -4,8 +4,8 @@
 
 #include "fonts/shade_face.h"
 #include "fonts/shade_text.h"
-#include "platform/graphics.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
+#include "platform/video/graphics.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

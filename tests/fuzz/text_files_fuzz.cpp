@@ -6,9 +6,10 @@
 #include "game/game_state.h"
 #include "game/letter_board.h"
 #include "game/word_lists.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
-#include "platform/random.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/text_files.h"
+#include "platform/system/random.h"
+#include "platform/video/graphics.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

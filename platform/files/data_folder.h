@@ -1,0 +1,36 @@
+#pragma once
+// Where the data files are read from: the folder chosen at start-up, and a data file's path
+// in it.
+#include <string>
+
+// Where the data files are read; set once at start-up.
+void SetDataDirectory(const std::string& directory);
+// The path of a data file: its exact name, or else a name in the data directory that
+// differs only in case.
+std::string DataFilePath(const std::string& name);
+// The same for a file in another folder.
+std::string FilePathInFolder(const std::string& folder, const std::string& name);
+
+// The places that may hold the data, in the order they are tried.
+struct DataFolderPlaces {
+    std::string given;         // --data; empty when the command line names none
+    std::string current;       // the current folder
+    std::string besideProgram; // the data installed beside the running program; empty if unknown
+    std::string configured;    // the data folder of the prefix the program was built for
+};
+
+// A folder named on the command line is taken as it is. Otherwise the first place that
+// holds ALPHA.TXT (in any case of letters); when none does, the current folder, so that the
+// missing file is reported there.
+std::string ChooseDataFolder(const DataFolderPlaces& places);
+
+// The folder holding a program file: the part of its path before the last slash; empty for a
+// bare name, which was found on the PATH.
+std::string FolderOfProgramPath(const std::string& programPath);
+// The folder of the running program: from the kernel's link /proc/self/exe, or else from
+// argv0; empty when neither tells.
+std::string RunningProgramFolder(const char* argv0);
+
+// Called once at start-up with the --data value (or empty) and argv[0]: the places above
+// for an installed program, tried in their order.
+std::string FindDataFolder(const std::string& given, const char* argv0);

@@ -1,0 +1,18 @@
+#pragma once
+// The DOS error numbers of the data files, and the fatal file error that reports one.
+#include <string>
+
+// Reported as the exit code of a fatal file error.
+enum FileErrorCode {
+    FileNotFound = 2,
+    PathNotFound = 3,
+    TooManyOpenFiles = 4,
+    FileAccessDenied = 5,
+    DiskReadError = 100,
+    FileNotOpen = 103,
+};
+
+// The DOS error number for a failed operation on path, from its errno.
+int DosErrorFor(int error, const std::string& path);
+// Prints "Runtime error N: REASON: NAME" on standard output and ends the program with N.
+[[noreturn]] void FatalFileError(int code, const std::string& name);

@@ -1,0 +1,14 @@
+#pragma once
+// The program's own messages, and the player's names and words quoted in them, written at once
+// through stdio: the iostreams' start-up alone would cost the program half a megabyte of memory.
+#include <cstdio>
+#include <string>
+
+// The text's bytes as they are, then a line end; flushed at once.
+void WriteLine(std::FILE* out, const std::string& text);
+// The text's bytes as they are; flushed at once.
+void WriteText(std::FILE* out, const std::string& text);
+
+// The text with every control character written as \xNN, so that a name holding a line
+// break or an escape cannot break the message it stands in or act on the terminal.
+std::string Printable(const std::string& text);

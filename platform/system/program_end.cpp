@@ -1,0 +1,27 @@
+#include "platform/system/program_end.h"
+#include "platform/system/message_line.h"
+
+#include <cstdlib>
+
+namespace {
+void (*Ending)() = nullptr;
+}
+
+void SetProgramEnding(void (*closeEverything)()) {
+    Ending = closeEverything;
+}
+
+void EndProgram(int exitCode) {
+    if (Ending != nullptr) {
+        // An ending that ends the program itself must not run twice.
+        void (*const ending)() = Ending;
+        Ending = nullptr;
+        ending();
+    }
+    std::fflush(stdout);
+    std::exit(exitCode);
+}
+
+// The DOS program cleared its text screen on the way out; a terminal today keeps the
+// user's own lines, so there is nothing to clear.
+void ClrScr() {}
