@@ -1,7 +1,8 @@
 #include "fonts/run_text.h"
+#include "fonts/accented_letters.h"
 
 #include "fonts/run_text_internal.h"
-#include "platform/graphics.h"
+#include "platform/video/graphics.h"
 
 #include <cstdint>
 #include <limits>
@@ -77,39 +78,15 @@ void DrawGlyphAt(const ShortText& glyph, int penX, int y, int colour) {
 // Where an accented character's mark goes, from the pen advanced past its base letter.
 enum class MarkPlace { OverBase, OverDotlessI, BesideA };
 
-struct AccentedLetter {
-    unsigned char code;
-    unsigned char mark;
-    MarkPlace place;
-};
-
-constexpr unsigned char DieresisMark = 0xF9;
-constexpr unsigned char RingMark = 0xF8;
-constexpr unsigned char StrokeMark = 0xDD;
-constexpr unsigned char LigatureE = 0xBD;
-
-constexpr AccentedLetter AccentedLetters[] = {
-    {0x84, DieresisMark, MarkPlace::OverBase},     // ä
-    {0x89, DieresisMark, MarkPlace::OverBase},     // ë
-    {0x94, DieresisMark, MarkPlace::OverBase},     // ö
-    {0x81, DieresisMark, MarkPlace::OverBase},     // ü
-    {0x86, RingMark, MarkPlace::OverBase},         // å
-    {0x9B, StrokeMark, MarkPlace::OverBase},       // ø
-    {0x8B, DieresisMark, MarkPlace::OverDotlessI}, // ï
-    {0x91, LigatureE, MarkPlace::BesideA},         // æ
-};
-
-const AccentedLetter* FindAccentedLetter(unsigned char code) {
-    for (const AccentedLetter& letter : AccentedLetters) {
-        if (letter.code == code) {
-            return &letter;
-        }
+MarkPlace PlaceOfMark(unsigned char letter) {
+    switch (letter) {
+    case 0x8B: // ï: over the dotless i
+        return MarkPlace::OverDotlessI;
+    case 0x91: // æ: the e beside the a
+        return MarkPlace::BesideA;
+    default:
+        return MarkPlace::OverBase;
     }
-    return nullptr;
-}
-
-bool IsReturningMark(unsigned char code) {
-    return code == DieresisMark || code == RingMark || code == StrokeMark;
 }
 
 Wide MarkPenX(const RunFace& face, MarkPlace place, Wide penX, Wide spacing) {
@@ -142,9 +119,10 @@ int DrawRunTextReturningPen(const RunFace& face, ShortText text, int x, int y, i
         const char* glyph =
             face.glyphMap[code] != nullptr ? face.glyphMap[code] : face.defaultGlyph;
         penX = static_cast<std::int16_t>(DrawRunGlyph(glyph, penX, y, colour, spacing));
-        if (const AccentedLetter* letter = FindAccentedLetter(code)) {
+        const AccentedLetter* letter = FindAccentedLetter(code);
+        if (letter != nullptr && letter->inRunFaces) {
             Cursor.savedPenX = penX;
-            penX = static_cast<std::int16_t>(MarkPenX(face, letter->place, penX, spacing));
+            penX = static_cast<std::int16_t>(MarkPenX(face, PlaceOfMark(code), penX, spacing));
             text[i] = static_cast<char>(letter->mark);
             markPass = true;
             continue;

@@ -5,25 +5,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "fonts/accented_letters.h"
 #include "fonts/shade_face.h"
 #include "fonts/shade_text.h"
 #include "fonts/shade_text_internal.h"
-#include "platform/graphics.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
+#include "platform/video/graphics.h"
 
 namespace {
-
-struct AccentedLetter {
-    unsigned char code;
-    unsigned char mark;
-};
-
-// Code page 850 codes of the letters composed from a base glyph and a mark.
-constexpr AccentedLetter AccentedLetters[ShadeAccentedLetterCount] = {
-    {0x84, 0xF9}, {0x86, 0xF8}, {0x91, 0xBD}, {0x89, 0xF9}, {0x8B, 0xF9},
-    {0x94, 0xF9}, {0x9B, 0xDD}, {0x81, 0xF9}, {0x8E, 0xFA}, {0xD3, 0xFA},
-    {0xD8, 0xFA}, {0x99, 0xFA}, {0x9A, 0xFA},
-};
 
 constexpr int HeaderLength = 4;
 constexpr int HeaderZero = 'a';
@@ -51,15 +40,6 @@ Wide X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
 Wide CursorX = 0, CursorY = 0;
 Wide SavedPenX = 0;
 
-const AccentedLetter* FindAccentedLetter(unsigned char code) {
-    for (const AccentedLetter& letter : AccentedLetters) {
-        if (letter.code == code) {
-            return &letter;
-        }
-    }
-    return nullptr;
-}
-
 int AccentShift(const ShadeFace& face, unsigned char code) {
     for (const ShadeAccentShift& entry : face.accentShifts) {
         if (entry.code == code) {
@@ -67,12 +47,6 @@ int AccentShift(const ShadeFace& face, unsigned char code) {
         }
     }
     return 0;
-}
-
-// A returning mark sits over its base letter and gives back the pen the letter had reached;
-// the ligature e of æ is no such mark, it takes room of its own.
-bool IsReturningMark(unsigned char mark) {
-    return mark == 0xF8 || mark == 0xF9 || mark == 0xFA || mark == 0xDD;
 }
 
 bool IsDigit(unsigned char code) {

@@ -19,10 +19,6 @@ struct GlyphArt {
 // Reads every glyph of a file's text; false with "line N: reason" in error for a malformed file.
 bool ReadGlyphArt(const std::string& text, std::vector<GlyphArt>& glyphs, std::string& error);
 // The same, with rows that may also hold the characters of extraMarks, for a face whose generator
-// gives them a meaning of its own (a rounded corner, a blank kept apart); IsInk still means 'X'.
+// gives them a meaning of its own (a rounded corner, a blank kept apart); 'X' is still the ink.
 bool ReadGlyphArtWithMarks(const std::string& text, const std::string& extraMarks,
                            std::vector<GlyphArt>& glyphs, std::string& error);
-
-inline bool IsInk(char c) {
-    return c == 'X';
-}
