@@ -138,6 +138,51 @@ TEST_F(InstallTest, AProgramWithoutDataBesideItReportsTheBoardFileOfTheCurrentFo
     EXPECT_EQ(run.out, "Runtime error 2: file not found: ALPHA.TXT\n");
 }
 
+// The words of a text, one a line, with each paragraph break as a line "|": Debian's
+// copyright writes a licence indented by one space, with " ." for a blank line, and wraps it
+// at its own width. One word a line lets a failure show the words that differ.
+std::string LicenceWords(const std::string& text) {
+    std::string words;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line == " .") {
+            words += "|\n";
+            continue;
+        }
+        std::istringstream inLine(line);
+        std::string word;
+        while (inLine >> word) {
+            words += word + "\n";
+        }
+    }
+    return words;
+}
+
+// The licence asks for its notice in every copy: the package's copyright file must hold
+// LICENSE's permission notice word for word.
+TEST_F(InstallTest, TheCopyrightFileHoldsTheMitNoticeOfLicense) {
+    const std::string licence = ReadText(LEVORNE_SOURCE_DIR "/LICENSE");
+    const auto permission = licence.find("Permission is hereby granted");
+    ASSERT_NE(permission, std::string::npos);
+    EXPECT_NE(licence.find("Copyright (c) 2026 The Le Vorne developers\n"), std::string::npos);
+
+    const std::string copyright = ReadText(Moved() + "/share/doc/levorne/copyright");
+    // The stand-alone paragraph: "License: MIT" and the text on the lines after it.
+    const std::string heading = "\nLicense: MIT\n ";
+    const auto start = copyright.find(heading);
+    ASSERT_NE(start, std::string::npos) << copyright;
+    std::string text;
+    std::istringstream lines(copyright.substr(start + heading.size() - 1));
+    std::string line;
+    while (std::getline(lines, line) && !line.empty() && line[0] == ' ') {
+        text += line + "\n";
+    }
+    EXPECT_EQ(LicenceWords(text), LicenceWords(licence.substr(permission)));
+    EXPECT_NE(copyright.find("Copyright: 2026 The Le Vorne developers\nLicense: MIT\n"),
+              std::string::npos);
+}
+
 struct ToolCheck {
     const char* name;
     const char* command; // %s is the moved install's folder
