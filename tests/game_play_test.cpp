@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "platform/files/data_folder.h"
 #include "platform/headless/headless_devices.h"
+#include "platform/input/press_latch.h"
 #include "platform/sound/tone_log.h"
 #include "platform/system/options.h"
 #include "platform/system/random.h"
@@ -42,6 +43,9 @@ class PlayGameTest : public testing::Test {
         LastKey = 0;
         KeepPlaying = true;
         WordCount = 200;
+        // A click that came after an earlier test's game would be this game's first pick.
+        std::uint16_t count = 0, x = 0, y = 0;
+        TakePresses(count, x, y);
     }
     void TearDown() override {
         CloseToneLog();
