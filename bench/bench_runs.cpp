@@ -46,21 +46,21 @@ std::vector<std::string> WindowEnvironment(const BenchSetup& setup, const std::s
     return {"DISPLAY=" + setup.display, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + stream};
 }
 
-// The click beep's designed length, taken off the click-to-present time.
-constexpr auto ClickBeep = 300ms;
-
-// A click on the board's cell, from the press sent to the last present of its result.
-std::optional<double> ClickToPresent(PresentWatch& watch, Display* x, int scale, char letter) {
+// A click on the board's cell, from the press sent to the last present of its result, less
+// the click beep's designed length.
+std::optional<double> ClickToPresent(PresentWatch& watch, const BenchSetup& setup, int scale,
+                                     char letter) {
+    const auto beep = std::chrono::milliseconds(CueLength(setup.cues.click));
     const auto [cx, cy] = CellCentre(letter);
-    MovePointerTo(x, watch.window, cx * scale + scale / 2, cy * scale + scale / 2);
+    MovePointerTo(setup.x, watch.window, cx * scale + scale / 2, cy * scale + scale / 2);
     WaitUntilQuiet(watch, 50ms, BenchClock::now() + 1s);
-    PressLeftButton(x);
+    PressLeftButton(setup.x);
     const auto pressed = BenchClock::now();
-    ReleaseLeftButton(x);
+    ReleaseLeftButton(setup.x);
     // Nothing the click changes is shown before its beep has ended.
     std::optional<BenchClock::time_point> last;
     while (const auto present = NextPresent(watch, pressed + 2s)) {
-        if (*present - pressed > ClickBeep - 50ms) {
+        if (*present - pressed > beep - 50ms) {
             last = present;
             break;
         }
@@ -71,7 +71,7 @@ std::optional<double> ClickToPresent(PresentWatch& watch, Display* x, int scale,
     while (const auto present = NextPresent(watch, BenchClock::now() + 30ms)) {
         last = present;
     }
-    return Ms(*last - pressed - ClickBeep);
+    return Ms(*last - pressed - beep);
 }
 
 } // namespace
@@ -143,7 +143,7 @@ WindowRun RunWindow(const BenchSetup& setup, bool game, int scale, bool measureI
     if (game) {
         // A hit, then two misses: the word, then the gallows and the head appear.
         for (const char letter : {'H', 'Z', 'B'}) {
-            const auto latency = ClickToPresent(watch, setup.x, scale, letter);
+            const auto latency = ClickToPresent(watch, setup, scale, letter);
             if (!latency) {
                 return fail(std::string("no present after the click on ") + letter);
             }
@@ -162,18 +162,20 @@ WindowRun RunWindow(const BenchSetup& setup, bool game, int scale, bool measureI
 
 namespace {
 
-// The cue tables: a negative length is a silence between cues, which no cue fixes.
-std::vector<ExpectedStep> StreamRunSteps() {
-    const std::vector<ExpectedStep> title = {{950, 100}, {900, 100}, {950, 300}, {300, 200},
-                                             {0, 25},    {300, 300}, {0, -1}};
-    const std::vector<ExpectedStep> click = {{300, 300}, {0, -1}};
-    const std::vector<ExpectedStep> win = {{300, 200}, {0, 10}, {500, 200}, {0, 60},
-                                           {400, 200}, {0, 10}, {700, 500}, {0, -1}};
-    const std::vector<ExpectedStep> loss = {{200, 400}, {0, 5},  {100, 300}, {0, 90},
-                                            {75, 300},  {0, 10}, {50, 500},  {0, -1}};
-    std::vector<ExpectedStep> steps = title;
-    for (const auto* cue : {&click, &click, &click, &win, &click, &loss}) {
-        steps.insert(steps.end(), cue->begin(), cue->end());
+// What the stream run plays: the title, three picks that win, then "Fin" and the loss. A
+// negative length is a silence between cues, which no cue fixes.
+std::vector<ExpectedStep> StreamRunSteps(const CueTable& cues) {
+    std::vector<ExpectedStep> steps;
+    for (const auto* cue :
+         {&cues.title, &cues.click, &cues.click, &cues.click, &cues.win, &cues.click, &cues.loss}) {
+        for (const SoundStretch& stretch : CueStretches(*cue)) {
+            steps.push_back({stretch.hz, static_cast<double>(stretch.ms)});
+        }
+        if (steps.back().hz == 0) {
+            steps.back().ms = -1;
+        } else {
+            steps.push_back({0, -1});
+        }
     }
     return steps;
 }
@@ -271,9 +273,10 @@ StreamRun RunStream(const BenchSetup& setup, int delayMs) {
         samples.push_back(sample);
     }
     run.consumedRate = ConsumedRate(growth);
-    run.check = CheckStream(samples, 48000, run.consumedRate, StreamRunSteps());
+    const std::vector<ExpectedStep> expected = StreamRunSteps(setup.cues);
+    run.check = CheckStream(samples, 48000, run.consumedRate, expected);
     run.worstAgainstLogMs =
-        WorstAgainstLog(setup.folder + "/tones.txt", run.check.measuredMs, StreamRunSteps());
+        WorstAgainstLog(setup.folder + "/tones.txt", run.check.measuredMs, expected);
     run.ok = run.check.matched;
     run.failure = run.check.failure;
     return run;

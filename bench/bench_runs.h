@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/stream_segments.h"
+#include "tests/cue_steps.h"
 
 struct BenchSetup {
     std::string game;    // the Release game binary
@@ -13,6 +14,7 @@ struct BenchSetup {
     std::string folder;  // scratch: the game's data folder, scripts and streams
     std::string display; // the private X server
     Display* x = nullptr;
+    CueTable cues; // as designed: what the stream must hold, and the click beep's length
 };
 
 struct WindowRun {

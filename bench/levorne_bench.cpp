@@ -159,6 +159,11 @@ int main(int argc, char** argv) {
     const bool onlySound = argc > 4 && std::string(argv[4]) == "sound";
     const bool onlyClick = argc > 4 && std::string(argv[4]) == "click";
     BenchSetup setup;
+    std::string error;
+    if (!ReadCueTable(LEVORNE_CUES_FILE, setup.cues, error)) {
+        std::fprintf(stderr, "levorne_bench: %s\n", error.c_str());
+        return 1;
+    }
     setup.game = std::filesystem::absolute(argv[1]).string();
     setup.floor = std::filesystem::absolute(argv[2]).string();
     const auto folder =

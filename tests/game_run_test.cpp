@@ -41,11 +41,12 @@ TEST_F(GameRunTest, TheTitleJinglePlaysBeforeTheFirstGame) {
     // Clicked during the title: the press is counted and seen by the first pick.
     const RunResult run = RunGame(folder, ClickOn("\x1b") + BetweenGames);
     ASSERT_GE(run.tones.size(), TitleTones.size());
-    const std::vector<ToneChange> first(run.tones.begin(), run.tones.begin() + 7);
+    const auto title = static_cast<long>(TitleTones.size());
+    const std::vector<ToneChange> first(run.tones.begin(), run.tones.begin() + title);
     EXPECT_EQ(CountCue(first, TitleTones), 1);
     EXPECT_EQ(run.tones.front().ms, 0u);
     // The first pick's beep follows the title's 1.5 s of silence.
-    EXPECT_EQ(run.tones[7].ms, 2525u);
+    EXPECT_EQ(run.tones[TitleTones.size()].ms, CueLength(ExpectedCues().title));
 }
 
 // After a game the program pauses 1000 ms before it clears the used letters, and after the

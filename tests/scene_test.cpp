@@ -188,7 +188,10 @@ TEST_F(SceneTest, TheTitleScreenShowsTheTitleAndTheHeadDuringItsJingle) {
     EXPECT_EQ(PictureMisplaced(title, black, ReadPictureFile(folder + "/tete.bmp"), 190, 290,
                                {0, 160, 639, 479}),
               0);
-    EXPECT_EQ(CountCue(std::vector<ToneChange>(tones.begin(), tones.begin() + 7), TitleTones), 1);
+    // The run opens with the title jingle.
+    ASSERT_GE(tones.size(), TitleTones.size());
+    tones.resize(TitleTones.size());
+    EXPECT_EQ(CountCue(tones, TitleTones), 1);
 }
 
 TEST_F(SceneTest, EachWrongPickAddsItsStageOfTheFigure) {

@@ -16,13 +16,22 @@
 #include <sstream>
 #include <stdexcept>
 
-const std::vector<ToneChange> TitleTones = {{0, 950}, {100, 900}, {200, 950}, {500, 300},
-                                            {700, 0}, {725, 300}, {1025, 0}};
-const std::vector<ToneChange> ClickTones = {{0, 300}, {300, 0}};
-const std::vector<ToneChange> WinTones = {{0, 300}, {200, 0},   {210, 500}, {410, 0}, {470, 400},
-                                          {670, 0}, {680, 700}, {1180, 0},  {1190, 0}};
-const std::vector<ToneChange> LossTones = {{0, 200},  {400, 0},  {405, 100}, {705, 0},
-                                           {795, 75}, {1095, 0}, {1105, 50}, {1605, 0}};
+const CueTable& ExpectedCues() {
+    static const CueTable cues = [] {
+        CueTable table;
+        std::string error;
+        if (!ReadCueTable(LEVORNE_CUES_FILE, table, error)) {
+            throw std::runtime_error(error);
+        }
+        return table;
+    }();
+    return cues;
+}
+
+const std::vector<ToneChange> TitleTones = CueChanges(ExpectedCues().title);
+const std::vector<ToneChange> ClickTones = CueChanges(ExpectedCues().click);
+const std::vector<ToneChange> WinTones = CueChanges(ExpectedCues().win);
+const std::vector<ToneChange> LossTones = CueChanges(ExpectedCues().loss);
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

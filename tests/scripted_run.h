@@ -6,10 +6,7 @@
 #include <utility>
 #include <vector>
 
-struct ToneChange {
-    std::uint64_t ms;
-    unsigned hz;
-};
+#include "tests/cue_steps.h"
 
 struct RunResult {
     int exitCode = -1;
@@ -57,6 +54,10 @@ std::vector<std::uint8_t> ReadShot(const std::string& path);
 std::pair<int, int> CellCentre(char letter);
 std::string ClickOn(const std::string& letters);
 
+// The four cues as designed, from the cue table the tests share with the browser tests and the
+// benchmark; read once, and a table that cannot be read stops the tests with its reason.
+const CueTable& ExpectedCues();
+// Their speaker changes, as a tone log records them.
 extern const std::vector<ToneChange> TitleTones;
 extern const std::vector<ToneChange> ClickTones;
 extern const std::vector<ToneChange> WinTones;

@@ -1,7 +1,5 @@
-// The four cues against their step tables, on the headless virtual clock.
+// The game's four cues against the cue table as designed, on the headless virtual clock.
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 #include "game/sound_cues.h"
 #include "platform/headless/headless_devices.h"
@@ -15,9 +13,8 @@ namespace {
 struct CueCase {
     const char* name;
     const Cue* cue;
-    // The expected speaker changes, with their times from the cue's start.
-    std::vector<ToneChange> changes;
-    std::uint64_t length;
+    std::vector<CueStep> CueTable::*designed;
+    const std::vector<CueStep>& Expected() const { return ExpectedCues().*designed; }
 };
 
 void PrintTo(const CueCase& c, std::ostream* out) {
@@ -34,49 +31,30 @@ TEST_P(SoundCueTest, EachToneAndSilenceLastsWhatItsStepSays) {
     ASSERT_TRUE(OpenToneLog(folder + "/tones.log", error));
     const std::uint64_t start = ProgramTimeMs();
     PlayCue(*c.cue);
-    EXPECT_EQ(ProgramTimeMs() - start, c.length);
+    EXPECT_EQ(ProgramTimeMs() - start, CueLength(c.Expected()));
     CloseToneLog();
-    std::ifstream log(folder + "/tones.log");
-    std::vector<ToneChange> changes;
-    ToneChange change{};
-    while (log >> change.ms >> change.hz) {
-        changes.push_back({change.ms - start, change.hz});
+    std::vector<ToneChange> changes = ReadToneLog(folder + "/tones.log");
+    for (ToneChange& change : changes) {
+        change.ms -= start;
     }
-    ASSERT_EQ(changes.size(), c.changes.size());
+    const std::vector<ToneChange> expected = CueChanges(c.Expected());
+    ASSERT_EQ(changes.size(), expected.size());
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        EXPECT_EQ(changes[i].ms, c.changes[i].ms) << "step " << i;
-        EXPECT_EQ(changes[i].hz, c.changes[i].hz) << "step " << i;
+        EXPECT_EQ(changes[i].ms, expected[i].ms) << "step " << i;
+        EXPECT_EQ(changes[i].hz, expected[i].hz) << "step " << i;
     }
     EXPECT_EQ(changes.back().hz, 0u); // never left sounding
     RemoveFolder(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cues, SoundCueTest,
-    testing::Values(
-        CueCase{"Title",
-                &TitleJingle,
-                {{0, 950}, {100, 900}, {200, 950}, {500, 300}, {700, 0}, {725, 300}, {1025, 0}},
-                2525},
-        CueCase{"Click", &ClickBeep, {{0, 300}, {300, 0}}, 300},
-        CueCase{"Win",
-                &WinJingle,
-                {{0, 300},
-                 {200, 0},
-                 {210, 500},
-                 {410, 0},
-                 {470, 400},
-                 {670, 0},
-                 {680, 700},
-                 {1180, 0},
-                 {1190, 0}},
-                1790},
-        CueCase{
-            "Loss",
-            &LossJingle,
-            {{0, 200}, {400, 0}, {405, 100}, {705, 0}, {795, 75}, {1095, 0}, {1105, 50}, {1605, 0}},
-            2205}),
-    [](const testing::TestParamInfo<CueCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cues, SoundCueTest,
+                         testing::Values(CueCase{"Title", &TitleJingle, &CueTable::title},
+                                         CueCase{"Click", &ClickBeep, &CueTable::click},
+                                         CueCase{"Win", &WinJingle, &CueTable::win},
+                                         CueCase{"Loss", &LossJingle, &CueTable::loss}),
+                         [](const testing::TestParamInfo<CueCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(WaitMsTest, CountsWholeMillisecondsUpTo65535) {
     UseDevices(HeadlessDevices());

@@ -71,9 +71,16 @@ TEST(SpeakerTest, EveryToneAndGapOfTheWinJingleReachesTheStream) {
     while (!segments.empty() && !segments.back().sounding) {
         segments.pop_back();
     }
-    const Segment expected[] = {{true, 200, 300}, {false, 10, 0}, {true, 200, 500}, {false, 60, 0},
-                                {true, 200, 400}, {false, 10, 0}, {true, 500, 700}};
-    ASSERT_EQ(segments.size(), std::size(expected));
+    // The jingle's tones and gaps, without the closing silence that the stream's end cuts.
+    std::vector<Segment> expected;
+    for (const SoundStretch& stretch : CueStretches(ExpectedCues().win)) {
+        expected.push_back(
+            {stretch.hz != 0, static_cast<double>(stretch.ms), static_cast<double>(stretch.hz)});
+    }
+    while (!expected.empty() && !expected.back().sounding) {
+        expected.pop_back();
+    }
+    ASSERT_EQ(segments.size(), expected.size());
     for (std::size_t k = 0; k < segments.size(); ++k) {
         EXPECT_EQ(segments[k].sounding, expected[k].sounding) << k;
         // The disk driver paces itself in whole milliseconds and runs a few per cent fast;

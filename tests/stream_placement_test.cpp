@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/stream_placement.h"
+#include "tests/scripted_run.h"
 
 namespace {
 
@@ -33,8 +34,14 @@ void RunUntil(StreamPlacement& stream, SimulatedDevice& device, double untilUs) 
 }
 
 // The loss jingle's changes, in microseconds from its start.
-const std::vector<std::uint64_t> LossSteps = {0,      400000,  405000,  705000,
-                                              795000, 1095000, 1105000, 1605000};
+std::vector<std::uint64_t> LossChangesUs() {
+    std::vector<std::uint64_t> us;
+    for (const ToneChange& change : CueChanges(ExpectedCues().loss)) {
+        us.push_back(change.ms * 1000);
+    }
+    return us;
+}
+const std::vector<std::uint64_t> LossSteps = LossChangesUs();
 
 class StreamPlacementTest : public testing::TestWithParam<double> {
   protected:

@@ -77,6 +77,36 @@ export async function clientPoint(page, x, y) {
     ];
 }
 
+// The cues as designed, from the cue table the native tests and the benchmark read too: for each
+// of title, click, win and loss, [ms from the cue's start, Hz] of every speaker change, 0 Hz
+// for silence. A hold changes nothing; a silence is a change even when the speaker is silent.
+export function readCues(path) {
+    const cues = { title: [], click: [], win: [], loss: [] };
+    const clocks = { title: 0, click: 0, win: 0, loss: 0 };
+    readFileSync(path, 'utf8').split('\n').forEach((line, index) => {
+        const words = line.replace(/#.*/, '').trim().split(/\s+/).filter((word) => word !== '');
+        if (words.length === 0) {
+            return;
+        }
+        const [cue, action, ...numbers] = words;
+        const wanted = action === 'tone' ? 2 : 1;
+        if (!(cue in cues) || !['tone', 'off', 'hold'].includes(action) || numbers.length !== wanted
+            || !numbers.every((number) => /^\d+$/.test(number))) {
+            throw new Error(`${path} line ${index + 1}: not a step of a cue: ${line}`);
+        }
+        if (action !== 'hold') {
+            cues[cue].push([clocks[cue], action === 'tone' ? Number(numbers[0]) : 0]);
+        }
+        clocks[cue] += Number(numbers[wanted - 1]);
+    });
+    for (const [cue, changes] of Object.entries(cues)) {
+        if (changes.length === 0) {
+            throw new Error(`${path} has no step of the cue ${cue}`);
+        }
+    }
+    return cues;
+}
+
 // The centre of a letter's cell on the board, or of "Fin" for Escape.
 export function cellCentre(letter) {
     if (letter === 'Escape') {

@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { startServer } from '../../scripts/serve-web.mjs';
 import {
     canvasBox, cellCentre, clickAt, launchBrowser, openGame, paletteIndices,
-    pickLetter, pressKey, readScreen, runNative, screenDifferences, startGame,
+    pickLetter, pressKey, readCues, readScreen, runNative, screenDifferences, startGame,
 } from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -19,13 +19,9 @@ const dataFolder = join(here, '../../data');
 const Seed = 7;
 const SeedQuery = `?seed=${Seed}`;
 
-// The cues, as [ms from the cue's start, Hz] of each speaker change.
-const TitleTones = [[0, 950], [100, 900], [200, 950], [500, 300], [700, 0], [725, 300], [1025, 0]];
-const ClickTones = [[0, 300], [300, 0]];
-const WinTones = [[0, 300], [200, 0], [210, 500], [410, 0], [470, 400], [670, 0], [680, 700],
-    [1180, 0], [1190, 0]];
-const LossTones = [[0, 200], [400, 0], [405, 100], [705, 0], [795, 75], [1095, 0], [1105, 50],
-    [1605, 0]];
+// The cues as designed, as [ms from the cue's start, Hz] of each speaker change.
+const { title: TitleTones, click: ClickTones, win: WinTones, loss: LossTones } =
+    readCues(join(here, '../cues.txt'));
 
 const nativeRuns = new Map();
 function native(picks) {
