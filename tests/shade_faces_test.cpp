@@ -11,6 +11,7 @@
 #include "platform/system/random.h"
 #include "platform/video/graphics.h"
 #include "tests/screen_picture.h"
+#include "tools/shade_face_tables.h"
 
 namespace {
 
@@ -35,113 +36,32 @@ bool InkInRows(int y0, int y1) {
 
 using DrawText = void (*)(ShortText, int, int, int, int, int);
 
-struct HeaderRow {
-    int first, top, last, bottom;
-    std::string codes;
-};
-
-// The faces' header tables, character by character.
-const std::vector<HeaderRow> SmallHeaders = {
-    {0, 0, 5, 1, "\xFA"},
-    {0, 4, 3, 19, "()"},
-    {0, 4, 3, 23, "j"},
-    {0, 4, 5, 5, "\xF8\xF9"},
-    {0, 4, 5, 19, "Jf"},
-    {0, 4, 6, 7, "^"},
-    {0, 4, 7, 19, "EFL\\\xD3"},
-    {0, 4, 8, 19, "/Z"},
-    {0, 4, 9, 19, "?BHNPRSTYbdh"},
-    {0, 4, 9, 21, "\xE1"},
-    {0, 4, 10, 19, "AKVXk\x8E"},
-    {0, 4, 11, 19, "CDGU\x9A"},
-    {0, 4, 12, 19, "%MOQ\x99"},
-    {0, 4, 14, 19, "W"},
-    {1, 4, 2, 19, "il\x8B"},
-    {1, 4, 3, 7, "'"},
-    {1, 4, 4, 19, "\xB3"},
-    {1, 4, 9, 7, "\""},
-    {2, 4, 3, 19, "!I\xD8"},
-    {0, 6, 5, 19, "t"},
-    {0, 6, 12, 19, "&"},
-    {0, 8, 9, 19, "4"},
-    {0, 8, 9, 21, "\xDD"},
-    {1, 8, 8, 19, "02356789"},
-    {3, 8, 6, 19, "1"},
-    {0, 10, 5, 19, "#"},
-    {0, 10, 7, 19, "s"},
-    {0, 10, 9, 19, "+acenoruvz\x81\x84\x86\x89\x91\x94\x9B\xBD"},
-    {0, 10, 9, 23, "gpqy"},
-    {0, 10, 10, 19, "x"},
-    {0, 10, 13, 19, "mw"},
-    {1, 10, 3, 21, ";"},
-    {1, 10, 8, 19, "*"},
-    {2, 10, 3, 19, ":"},
-    {0, 12, 9, 17, "="},
-    {0, 14, 9, 15, "-"},
-    {1, 18, 3, 21, ","},
-    {2, 18, 3, 19, "."},
-};
-
-const std::vector<HeaderRow> LargeHeaders = {
-    {0, 0, 8, 2, "\xFA"},
-    {2, 5, 6, 15, "'"},
-    {2, 5, 15, 11, "\""},
-    {0, 6, 5, 29, "()"},
-    {0, 6, 5, 35, "j"},
-    {0, 6, 8, 8, "\xF8\xF9"},
-    {0, 6, 8, 11, "^"},
-    {0, 6, 8, 29, "Jf"},
-    {0, 6, 11, 29, "EFL\xD3"},
-    {0, 6, 13, 29, "/\\"},
-    {0, 6, 14, 29, "ABHNPRSTVXYZbdhk\x8E\xE1"},
-    {0, 6, 16, 29, "K"},
-    {0, 6, 17, 29, "%CDGOU\x99\x9A"},
-    {0, 6, 19, 29, "Q"},
-    {0, 6, 20, 29, "MW"},
-    {1, 6, 3, 29, "il\x8B"},
-    {1, 6, 14, 29, "?"},
-    {3, 6, 5, 29, "I\xD8"},
-    {3, 6, 6, 29, "!"},
-    {0, 9, 8, 29, "t"},
-    {0, 9, 17, 29, "&"},
-    {0, 12, 14, 29, "\xDD"},
-    {0, 12, 15, 29, "4"},
-    {2, 12, 13, 29, "02356789"},
-    {4, 12, 9, 29, "1"},
-    {0, 15, 9, 29, "#"},
-    {0, 15, 11, 29, "s"},
-    {0, 15, 13, 29, "cr"},
-    {0, 15, 14, 29, "*+aenouv\x81\x84\x86\x89\x91\x94\x9B\xBD"},
-    {0, 15, 14, 35, "gpqy"},
-    {0, 15, 15, 29, "xz"},
-    {0, 15, 20, 29, "mw"},
-    {2, 15, 6, 32, ";"},
-    {3, 15, 6, 29, ":"},
-    {0, 18, 14, 26, "="},
-    {0, 21, 14, 23, "-"},
-    {2, 26, 6, 32, ","},
-    {3, 26, 6, 29, "."},
-};
-
 struct FaceCase {
     const char* name;
     const ShadeFace* face;
-    const std::vector<HeaderRow>* headers;
+    // The header of every glyph, by character code: the table the generator holds the art to.
+    const ShadeFaceTables& (*tables)();
     int codeCount;
 };
+
+void PrintTo(const FaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ShadeFaceHeaders : public testing::TestWithParam<FaceCase> {};
 
 TEST_P(ShadeFaceHeaders, EveryCodeHasItsHeaderAndEveryOtherCodeNoGlyph) {
     const FaceCase& c = GetParam();
     std::set<int> held;
-    for (const HeaderRow& row : *c.headers) {
-        const std::string header{
-            static_cast<char>('a' + row.first), static_cast<char>('a' + row.top),
-            static_cast<char>('a' + row.last), static_cast<char>('a' + row.bottom)};
-        for (const char code : row.codes) {
-            const auto index = static_cast<unsigned char>(code);
-            held.insert(index);
+    for (const ShadeHeaderRow& row : c.tables().headers) {
+        // Each value is stored as value + 'a'.
+        const std::string header{static_cast<char>('a' + row.header.firstColumn),
+                                 static_cast<char>('a' + row.header.topRow),
+                                 static_cast<char>('a' + row.header.lastColumn),
+                                 static_cast<char>('a' + row.header.bottomRow)};
+        for (const int code : row.codes) {
+            const auto index = static_cast<std::size_t>(code);
+            held.insert(code);
             const std::string_view glyph = (*c.face->glyphs)[index];
             ASSERT_GE(glyph.size(), 4u) << "code " << int(index);
             EXPECT_EQ(glyph.substr(0, 4), header) << "code " << int(index);
@@ -193,12 +113,11 @@ TEST_P(ShadeFaceHeaders, ABlankIsAsWideAsADigit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFaces, ShadeFaceHeaders,
-                         testing::Values(FaceCase{"small", &SmallShadeFace, &SmallHeaders, 102},
-                                         FaceCase{"large", &LargeShadeFace, &LargeHeaders, 101}),
-                         [](const testing::TestParamInfo<FaceCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BothFaces, ShadeFaceHeaders,
+    testing::Values(FaceCase{"small", &SmallShadeFace, SmallShadeFaceTables, 102},
+                    FaceCase{"large", &LargeShadeFace, LargeShadeFaceTables, 101}),
+    [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
 
 TEST(ShadeFaces, HoldTheQuotedGlyphsExactly) {
     EXPECT_EQ(SmallShadeGlyphs['i'], "bectDhPD");
