@@ -185,6 +185,8 @@ const BadInput Rows[] = {
      Said::Nothing,
      "",
      {true, true, false, AnyLabels}},
+    {"AlphaAFolder", [](const std::string& f) { MakeFolder(f + "/ALPHA.TXT"); }, "", 5, Said::OnOut,
+     "Runtime error 5: file access denied: ALPHA.TXT", EndsAfterTitle},
     {"AlphaAFifo", [](const std::string& f) { MakeFifo(f + "/ALPHA.TXT"); }, "", 5, Said::OnOut,
      "Runtime error 5: file access denied: ALPHA.TXT", EndsAfterTitle},
     // The head, shown on the title screen: skipped in silence, refused with a message drawn,
@@ -378,6 +380,10 @@ TEST_P(BadInputTest, EndsAsDesignedWithOneLineAndTheScreenItShows) {
     } else {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find(row.message), std::string::npos) << said;
+        if (row.said == Said::OnOut) {
+            // The report of a fatal file error starts its line.
+            EXPECT_EQ(said.rfind(row.message, 0), 0u) << said;
+        }
         EXPECT_EQ(quiet, "");
     }
 

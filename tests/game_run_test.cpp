@@ -157,67 +157,6 @@ TEST_F(GameRunTest, ASeedDrawsTheSameWordEveryRun) {
     EXPECT_EQ(outcomes, (std::set<int>{0, 1}));
 }
 
-struct FatalCase {
-    const char* name;
-    int exitCode;
-    const char* message;
-};
-
-void PrintTo(const FatalCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class FatalFileTest : public GameRunTest, public testing::WithParamInterface<FatalCase> {};
-
-TEST_P(FatalFileTest, EndsWithTheDosErrorNumber) {
-    const FatalCase& c = GetParam();
-    WriteGameData(folder, {"CHAT", "CHAT"});
-    const std::string name = c.name;
-    if (name == "missing lists") {
-        for (int n = 1; n <= 30; ++n) {
-            std::filesystem::remove(folder + "/LISTE" + std::to_string(n) + ".TXT");
-        }
-    } else if (name == "missing ALPHA.TXT") {
-        std::filesystem::remove(folder + "/ALPHA.TXT");
-    } else if (name == "ALPHA.TXT a folder") {
-        std::filesystem::remove(folder + "/ALPHA.TXT");
-        std::filesystem::create_directory(folder + "/ALPHA.TXT");
-    } else if (name == "empty lists") {
-        for (int n = 1; n <= 30; ++n) {
-            WriteFile(folder + "/LISTE" + std::to_string(n) + ".TXT", "");
-        }
-    }
-    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("HAT"));
-    EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
-    // One line, and none of the shutdown: no jingle after the error.
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
-    EXPECT_EQ(CountCue(AfterTitle(run.tones), ClickTones), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, FatalFileTest,
-    testing::Values(FatalCase{"missing lists", 2, "Runtime error 2: file not found: LISTE"},
-                    FatalCase{"missing ALPHA.TXT", 2, "Runtime error 2: file not found: ALPHA.TXT"},
-                    FatalCase{"ALPHA.TXT a folder", 5,
-                              "Runtime error 5: file access denied: ALPHA.TXT"},
-                    FatalCase{"empty lists", 100, "Runtime error 100: disk read error: LISTE"}),
-    [](const testing::TestParamInfo<FatalCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return name;
-    });
-
-TEST_F(GameRunTest, AMissingDataFolderIsPathNotFound) {
-    const RunResult run = RunGame(folder, BetweenGames, "--data " + folder + "/nowhere");
-    EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.out, "Runtime error 3: path not found: ALPHA.TXT\n");
-}
-
 TEST_F(GameRunTest, DataNamesDifferingInCaseAreFound) {
     WriteGameData(folder, {"CHAT", "CHAT"});
     std::filesystem::rename(folder + "/ALPHA.TXT", folder + "/alpha.txt");
@@ -229,15 +168,6 @@ TEST_F(GameRunTest, DataNamesDifferingInCaseAreFound) {
     const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("HAT") + BetweenGames);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(CountCue(run.tones, WinTones), 1);
-}
-
-TEST_F(GameRunTest, ABadOptionGivesOneLineOfUsageAndExitTwo) {
-    for (const char* arguments : {"--bogus", "--seed", "--seed x", "--scale 0", "--scale 99"}) {
-        const RunResult run = RunGame(folder, "", arguments);
-        EXPECT_EQ(run.exitCode, 2) << arguments;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_NE(run.err.find("usage: levorne"), std::string::npos) << run.err;
-    }
 }
 
 TEST_F(GameRunTest, AMalformedScriptLineIsNamedBeforeAnythingRuns) {
