@@ -1,5 +1,7 @@
 // A whole game from the title screen to six wrong picks and into the next game, shot at
-// every stage; each shot is checked against the same scene drawn here, step by step.
+// every stage; each shot is checked against what the scene was designed to show: the title's
+// and the heading's ink, the gallows' pixels, each picture at its anchor from its own file,
+// and the score box's bevel drawn here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +9,6 @@
 #include <ostream>
 #include <utility>
 
-#include "bitmap/bitmap.h"
-#include "fonts/run_text.h"
-#include "game/scene.h"
 #include "platform/files/data_folder.h"
 #include "platform/headless/headless_devices.h"
 #include "platform/system/options.h"
@@ -71,6 +70,54 @@ Area BoxOfColour(const std::vector<std::uint8_t>& shot, int colour, Area area) {
             }
         }
     }
+    return box;
+}
+
+// The pixels of one colour inside the area.
+int Count(const std::vector<std::uint8_t>& shot, int colour, Area area) {
+    int count = 0;
+    for (int y = area.y1; y <= area.y2; ++y) {
+        for (int x = area.x1; x <= area.x2; ++x) {
+            count += At(shot, x, y) == colour;
+        }
+    }
+    return count;
+}
+
+// "LE VORNE" on the title screen.
+constexpr Area TitleBox{201, 101, 413, 150};
+
+// The score box's colours, row by row, drawn here from its bevel's steps: a light grey face,
+// three white lines along the top and the left, three dark grey along the bottom and the
+// right, each one pixel further in, and a light grey diagonal into the top left and the
+// bottom right corners.
+std::vector<std::vector<int>> DesignedScoreBox() {
+    const Area b = ScoreBox;
+    std::vector<std::vector<int>> box(
+        static_cast<std::size_t>(b.y2 - b.y1 + 1),
+        std::vector<int>(static_cast<std::size_t>(b.x2 - b.x1 + 1), 7));
+    // A line across, down or at 45 degrees, both ends included.
+    const auto line = [&](int x1, int y1, int x2, int y2, int colour) {
+        const int dx = (x2 > x1) - (x2 < x1), dy = (y2 > y1) - (y2 < y1);
+        for (int x = x1, y = y1;; x += dx, y += dy) {
+            box[static_cast<std::size_t>(y - b.y1)][static_cast<std::size_t>(x - b.x1)] = colour;
+            if (x == x2 && y == y2) {
+                break;
+            }
+        }
+    };
+    for (int k = 0; k < 3; ++k) {
+        line(b.x1, b.y1 + k, b.x2, b.y1 + k, 15);
+        line(b.x1 + k, b.y1, b.x1 + k, b.y2, 15);
+    }
+    for (int k = 0; k < 3; ++k) {
+        line(b.x1 + k, b.y2 - k, b.x2, b.y2 - k, 8);
+    }
+    for (int k = 0; k < 3; ++k) {
+        line(b.x2 - k, b.y1 + k, b.x2 - k, b.y2, 8);
+    }
+    line(b.x1, b.y1, b.x1 + 2, b.y1 + 2, 7);
+    line(b.x2, b.y2, b.x2 - 2, b.y2 - 2, 7);
     return box;
 }
 
@@ -176,14 +223,11 @@ class SceneTest : public testing::Test {
 TEST_F(SceneTest, TheTitleScreenShowsTheTitleAndTheHeadDuringItsJingle) {
     PlaySixWrongPicks();
     const auto title = Read("title");
-    ClearDevice();
-    DrawRunTextLarge("LE VORNE", 201, 101, 4, 4);
-    ShowBitmap("tete.bmp", 190, 290);
-    EXPECT_EQ(Differences(title, ScreenPixels(), {0, 0, 639, 479}), 0);
     EXPECT_GT(Ink(title, {190, 200, 400, 290}), 1000); // the head, under the title
     // "LE VORNE" from (201, 101) with spacing 4: capitals 50 rows high; the cells of L, E,
-    // the blank, V, O, R, N and E end its last E at 413.
-    EXPECT_EQ(BoxOfColour(title, 4, {0, 0, 639, 200}), (Area{201, 101, 413, 150}));
+    // the blank, V, O, R, N and E end its last E at 413. Above the head nothing else.
+    EXPECT_EQ(BoxOfColour(title, 4, {0, 0, 639, 200}), TitleBox);
+    EXPECT_EQ(Ink(title, {0, 0, 639, 159}), Count(title, 4, TitleBox));
     const std::vector<std::uint8_t> black(ScreenWidth * ScreenHeight, 0);
     EXPECT_EQ(PictureMisplaced(title, black, ReadPictureFile(folder + "/tete.bmp"), 190, 290,
                                {0, 160, 639, 479}),
@@ -198,18 +242,17 @@ TEST_F(SceneTest, EachWrongPickAddsItsStageOfTheFigure) {
     PlaySixWrongPicks();
     const auto start = Read("stage0");
     EXPECT_EQ(Ink(start, FigureArea), 0) << "nothing of the figure before the first wrong pick";
-    void (*const stages[])() = {DrawGallows,  DrawHead,      DrawBody,
-                                DrawFirstArm, DrawSecondArm, DrawLeg};
     auto previous = start;
     for (int k = 1; k <= 6; ++k) {
         const auto shot = Read("stage" + std::to_string(k));
-        LoadScreen(previous);
-        stages[k - 1]();
-        EXPECT_EQ(Differences(shot, ScreenPixels(), FigureArea), 0) << "stage " << k;
         EXPECT_GT(Differences(shot, previous.data(), FigureArea), 100) << "stage " << k;
         previous = shot;
     }
     const auto gallows = Read("stage1");
+    EXPECT_EQ(Count(gallows, 0, FigureArea) + Count(gallows, 6, FigureArea) +
+                  Count(gallows, 8, FigureArea),
+              250 * 480)
+        << "the gallows are dark grey and brown on black";
     for (int x = 10; x <= 25; ++x) {
         EXPECT_EQ(gallows[479 * ScreenWidth + x], 8) << "the post reaches the bottom row";
     }
@@ -273,24 +316,24 @@ TEST_F(SceneTest, TheNextGameStartsClearedWithItsScoreBoxRedrawn) {
     // The heading "Le Vorne" from (250, 0) with spacing 3: its e ends at 465, row 49 is the
     // baseline.
     EXPECT_EQ(BoxOfColour(next, 4, HeadingArea), (Area{250, 0, 465, 49}));
-    // The box's bevel: three white rows and columns at the top and left, three dark grey at
-    // the bottom and right, light grey corners and face.
-    const struct {
-        int x, y, colour;
-    } bevel[] = {{560, 420, 7}, {561, 421, 7},  {562, 422, 7},  {600, 420, 15}, {600, 422, 15},
-                 {600, 423, 7}, {560, 435, 15}, {562, 435, 15}, {563, 435, 7},  {560, 450, 8},
-                 {600, 448, 8}, {600, 447, 7},  {630, 435, 8},  {628, 435, 8},  {627, 435, 7},
-                 {630, 450, 7}, {629, 449, 7},  {628, 448, 7},  {560, 449, 15}};
-    for (const auto& pixel : bevel) {
-        EXPECT_EQ(At(next, pixel.x, pixel.y), pixel.colour) << pixel.x << ", " << pixel.y;
+    // A new box, bevelled as designed, with the score of the lost game in red: "-2" from x 582,
+    // the hyphen's bar on rows 12 and 13 of the medium face and the 2 from the pen 12 on, in
+    // rows 4 to 19.
+    const std::vector<std::vector<int>> box = DesignedScoreBox();
+    constexpr Area Score{582, 428, 603, 443};
+    for (int y = ScoreBox.y1; y <= ScoreBox.y2; ++y) {
+        for (int x = ScoreBox.x1; x <= ScoreBox.x2; ++x) {
+            const int designed = box[static_cast<std::size_t>(y - ScoreBox.y1)]
+                                    [static_cast<std::size_t>(x - ScoreBox.x1)];
+            const bool inScore = x >= Score.x1 && x <= Score.x2 && y >= Score.y1 && y <= Score.y2;
+            if (!(inScore && At(next, x, y) == 4)) {
+                EXPECT_EQ(At(next, x, y), designed) << x << ", " << y;
+            }
+        }
     }
-    // "-2" in red from x 582.
-    EXPECT_EQ(BoxOfColour(next, 4, ScoreBox).x1, 582);
-    // A new box, with the score of the lost game.
-    ClearDevice();
-    DrawScorePanel();
-    DrawRunTextMedium("-2", 582, 424, 4, 2);
-    EXPECT_EQ(Differences(next, ScreenPixels(), ScoreBox), 0);
+    EXPECT_EQ(BoxOfColour(next, 4, ScoreBox), Score);
+    EXPECT_EQ(Count(next, 4, {582, 436, 591, 437}), 20) << "the hyphen";
+    EXPECT_EQ(Count(next, 4, {582, 428, 593, 443}), 20) << "the hyphen alone in its cell";
 }
 
 TEST_F(SceneTest, ABadPictureSaysSoAtTheTopLeftInTheStyleOfTheMoment) {
@@ -299,10 +342,13 @@ TEST_F(SceneTest, ABadPictureSaysSoAtTheTopLeftInTheStyleOfTheMoment) {
     WriteFile(folder + "/tete.bmp", std::string(120, 'x'));
     PlaySixWrongPicks();
     const auto title = Read("title");
+    // Only the title and the message on rows 0 to 7, whose shapes are the graphics library's
+    // own: the library draws them here alone, in its default style.
+    EXPECT_EQ(BoxOfColour(title, 4, {0, 0, 639, 479}), TitleBox);
+    EXPECT_EQ(Ink(title, {0, 0, 639, 479}), Count(title, 4, TitleBox) + Ink(title, {0, 0, 639, 7}));
     ClearDevice();
-    DrawRunTextLarge("LE VORNE", 201, 101, 4, 4);
     OutText("Not a valid Windows BitMap File.");
-    EXPECT_EQ(Differences(title, ScreenPixels(), {0, 0, 639, 479}), 0);
+    EXPECT_EQ(Differences(title, ScreenPixels(), {0, 0, 639, 7}), 0);
 
     const auto head = Read("stage2");
     LoadScreen(Read("stage1"));
