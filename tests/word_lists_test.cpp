@@ -58,18 +58,24 @@ TEST_F(WordListTest, WhatFollowsThe200thLineIsNeverRead) {
 
 TEST_F(WordListTest, TheDrawnWordLeavesTheTableAndTheLastTakesItsPlace) {
     WriteFile(folder + "/LISTE1.TXT", "UN\r\nDEUX\r\nTROIS\r\nQUATRE\r\n");
+    const std::vector<std::string> lines = {"UN", "DEUX", "TROIS", "QUATRE"};
+    std::set<std::string> drawn;
     for (std::uint32_t seed = 0; seed < 20; ++seed) {
+        SeedRandom(seed);
         LoadWordList(1);
-        SeedRandom(seed);
-        const int k = Random(4) + 1;
-        SeedRandom(seed);
         ChooseWord();
         EXPECT_EQ(WordCount, 3);
-        const char* words[] = {"", "UN", "DEUX", "TROIS", "QUATRE"};
-        EXPECT_EQ(SecretWord, words[k]);
-        EXPECT_EQ(WordTable[k], "QUATRE");
+        drawn.insert(SecretWord);
+        // The three entries left hold the other lines: each in its place, but the last line
+        // in the drawn one's.
+        for (int k = 1; k <= 3; ++k) {
+            const std::string& line = lines[static_cast<std::size_t>(k - 1)];
+            EXPECT_EQ(WordTable[k], line == SecretWord ? "QUATRE" : line) << "seed " << seed;
+        }
         CloseWordList();
     }
+    // Every line was drawn, the last one too, and nothing else.
+    EXPECT_EQ(drawn, std::set<std::string>(lines.begin(), lines.end()));
 }
 
 TEST_F(WordListTest, EveryLineCanBeDrawn) {
