@@ -105,7 +105,7 @@ TEST_F(PlayGameTest, SixWrongPicksLoseTheGame) {
 
 TEST_F(PlayGameTest, TheEndButtonAtTheFirstGuessLosesAndEndsTheLoop) {
     Play({"CHAT", "CHAT"}, ClickOn("\x1b"));
-    EXPECT_EQ(LastKey, EndCode);
+    EXPECT_EQ(LastKey, 27); // the ESC character
     EXPECT_EQ(UsedLetters, "");
     EXPECT_EQ(Score, -2);
     EXPECT_FALSE(KeepPlaying);
@@ -162,7 +162,7 @@ TEST_F(PlayGameTest, AClickDuringTheBeepIsSeenByTheNextPick) {
     // The second click lands while the first pick's beep still sounds.
     Play({"CHAT", "CHAT"}, "click 295 285\nwait 100\n" + ClickOn("\x1b"));
     EXPECT_EQ(UsedLetters, "H");
-    EXPECT_EQ(LastKey, EndCode);
+    EXPECT_EQ(LastKey, 27); // the ESC character
 }
 
 TEST_F(PlayGameTest, ALetterThatCannotBePickedKeepsTheGameOpen) {

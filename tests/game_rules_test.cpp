@@ -7,6 +7,9 @@
 
 namespace {
 
+// The code the end button picks: the ESC character.
+constexpr int End = 27;
+
 struct RevealCase {
     const char* secret;
     const char* maskedBefore;
@@ -60,11 +63,10 @@ TEST(HitTestBoardTest, SharedBordersGoToTheCellTestedLater) {
         int code; // 0: no cell
     };
     const Point points[] = {
-        {280, 250, 'B'}, {280, 270, 'H'}, {340, 360, EndCode}, {431, 240, 0},
-        {249, 240, 0},   {430, 240, 'F'}, {250, 240, 'A'},     {265, 255, 'A'},
-        {430, 350, 'X'}, {250, 390, 'Y'}, {310, 360, EndCode}, {310, 390, EndCode},
-        {341, 361, 0},   {430, 390, 0},   {385, 375, 0},       {340, 391, 0},
-        {250, 239, 0},   {295, 375, 'Z'}, {325, 375, EndCode}, {0, 0, 0},
+        {280, 250, 'B'}, {280, 270, 'H'}, {340, 360, End}, {431, 240, 0},   {249, 240, 0},
+        {430, 240, 'F'}, {250, 240, 'A'}, {265, 255, 'A'}, {430, 350, 'X'}, {250, 390, 'Y'},
+        {310, 360, End}, {310, 390, End}, {341, 361, 0},   {430, 390, 0},   {385, 375, 0},
+        {340, 391, 0},   {250, 239, 0},   {295, 375, 'Z'}, {325, 375, End}, {0, 0, 0},
     };
     for (const Point& p : points) {
         EXPECT_EQ(HitTestBoard(static_cast<std::uint16_t>(p.x), static_cast<std::uint16_t>(p.y), 0),
@@ -75,7 +77,7 @@ TEST(HitTestBoardTest, SharedBordersGoToTheCellTestedLater) {
 
 TEST(HitTestBoardTest, APressOutsideEveryCellKeepsThePickedCode) {
     EXPECT_EQ(HitTestBoard(600, 100, 'Q'), 'Q');
-    EXPECT_EQ(HitTestBoard(600, 100, EndCode), EndCode);
+    EXPECT_EQ(HitTestBoard(600, 100, End), End);
 }
 
 TEST(ScoreTextXTest, FollowsTheNumberOfCharacters) {
