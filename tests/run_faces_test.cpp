@@ -56,76 +56,10 @@ int HeaderValue(const char* glyph, int position) {
     return static_cast<unsigned char>(glyph[position]) - 0x41;
 }
 
-TEST_P(EveryFace, MapsTheNinetyThreeCodesToTheirEightyFiveGlyphs) {
-    std::vector<bool> ruled(256, false);
-    for (const RunGlyphRule& rule : RunGlyphRules()) {
-        for (const int code : rule.codes) {
-            SCOPED_TRACE(rule.name);
-            ruled[code] = true;
-            EXPECT_EQ(Face().glyphMap[code], Face().glyphMap[rule.codes.front()]);
-        }
-    }
-    std::set<const char*> glyphs;
-    int codes = 0;
-    for (int code = 0; code < 256; ++code) {
-        EXPECT_EQ(Face().glyphMap[code] != nullptr, ruled[code]) << "code " << code;
-        if (Face().glyphMap[code] != nullptr) {
-            ++codes;
-            glyphs.insert(Face().glyphMap[code]);
-        }
-    }
-    EXPECT_EQ(codes, 93);
-    EXPECT_EQ(glyphs.size(), 85u);
-}
-
 TEST_P(EveryFace, HasTheBlankDefaultAndTheConstantsOfItsAccents) {
     EXPECT_STREQ(Face().defaultGlyph, GetParam().defaultGlyph);
     EXPECT_EQ(Face().dotlessIMarkShift, GetParam().dotlessIMarkShift);
     EXPECT_EQ(Face().aeOverlap, GetParam().aeOverlap);
-}
-
-// Header and ink of every glyph as the renderer draws it, against the rule of its character.
-TEST_P(EveryFace, EveryGlyphKeepsItsHeaderAndFillsItsRows) {
-    for (const RunGlyphRule& rule : RunGlyphRules()) {
-        SCOPED_TRACE(rule.name);
-        const char* glyph = Face().glyphMap[rule.codes.front()];
-        ASSERT_NE(glyph, nullptr);
-        const RunGlyphHeader& header = rule.header[GetParam().size];
-        EXPECT_EQ(HeaderValue(glyph, 0), header.firstColumn);
-        EXPECT_EQ(HeaderValue(glyph, 1), header.topRow);
-        EXPECT_EQ(HeaderValue(glyph, 2), header.lastColumn);
-        EXPECT_LE(std::string(glyph).size(), ShortTextMax);
-
-        ClearScreenForTest();
-        EXPECT_EQ(DrawRunGlyph(glyph, Left, Top, 15, 2), Left + header.lastColumn + 1 + 2);
-        const InkSet ink = ScreenInk();
-        const InkBox box = BoxOf(ink);
-        EXPECT_EQ(box.left - Left, header.firstColumn);
-        if (rule.inkReachesLastColumn) {
-            EXPECT_EQ(box.right - Left, header.lastColumn);
-        } else {
-            EXPECT_LT(box.right - Left, header.lastColumn);
-        }
-        std::set<int> inkedRows;
-        for (const InkPoint& point : ink) {
-            inkedRows.insert(point.second - Top);
-        }
-        std::set<int> spanEnds;
-        for (const RowSpan& span : rule.inkRows[GetParam().size]) {
-            spanEnds.insert(span.first);
-            spanEnds.insert(span.last);
-        }
-        for (const int row : spanEnds) {
-            EXPECT_EQ(inkedRows.count(row), 1u) << "row " << row << " should hold ink";
-        }
-        for (const int row : inkedRows) {
-            bool inSpan = false;
-            for (const RowSpan& span : rule.inkRows[GetParam().size]) {
-                inSpan = inSpan || (row >= span.first && row <= span.last);
-            }
-            EXPECT_TRUE(inSpan) << "ink in row " << row;
-        }
-    }
 }
 
 // The header values and the filled rows of every glyph, by face, written here as the faces
@@ -198,11 +132,51 @@ const DesignRows DesignInkRows[] = {
     {"\xDD", {2, 15}, {3, 22}, {7, 57}},
 };
 
+// Rows left blank between a glyph's first and last rows of ink: the stroke mark's two bars.
+const DesignRows DesignGaps[] = {
+    {"\xDD", {4, 13}, {6, 19}, {15, 49}},
+};
+
 const int* BySize(const int (&small)[3], const int (&medium)[3], const int (&large)[3],
                   RunFaceSize size) {
     return size == SmallRunFace ? small : size == MediumRunFace ? medium : large;
 }
 
+const int* BySize(const int (&small)[2], const int (&medium)[2], const int (&large)[2],
+                  RunFaceSize size) {
+    return size == SmallRunFace ? small : size == MediumRunFace ? medium : large;
+}
+
+TEST_P(EveryFace, MapsTheNinetyThreeCodesToTheirEightyFiveGlyphs) {
+    std::vector<bool> designed(256, false);
+    for (const DesignHeader& design : DesignHeaders) {
+        for (const char* c = design.codes; *c != '\0'; ++c) {
+            designed[static_cast<unsigned char>(*c)] = true;
+        }
+    }
+    // The letters drawn with their base letter's glyph, a mark added when they are drawn.
+    for (const std::string group : {"a\x84\x86\x91", "e\x89\xBD", "o\x94\x9B", "u\x81"}) {
+        for (const char code : group) {
+            EXPECT_EQ(Face().glyphMap[static_cast<unsigned char>(code)],
+                      Face().glyphMap[static_cast<unsigned char>(group[0])])
+                << "code " << int{static_cast<unsigned char>(code)};
+        }
+    }
+    std::set<const char*> glyphs;
+    int codes = 0;
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_EQ(Face().glyphMap[code] != nullptr, designed[code]) << "code " << code;
+        if (Face().glyphMap[code] != nullptr) {
+            ++codes;
+            glyphs.insert(Face().glyphMap[code]);
+        }
+    }
+    EXPECT_EQ(codes, 93);
+    EXPECT_EQ(glyphs.size(), 85u);
+}
+
+// Each glyph advances by its cell and the spacing, and its ink fills its columns from the first
+// to the last, but for the 1, which leaves its right blank.
 TEST_P(EveryFace, HeadersAndInkRowsAreThoseOfTheDesign) {
     const RunFaceSize size = GetParam().size;
     int codes = 0;
@@ -216,14 +190,22 @@ TEST_P(EveryFace, HeadersAndInkRowsAreThoseOfTheDesign) {
             EXPECT_EQ(HeaderValue(glyph, 0), header[0]);
             EXPECT_EQ(HeaderValue(glyph, 1), header[1]);
             EXPECT_EQ(HeaderValue(glyph, 2), header[2]);
+            EXPECT_LE(std::string(glyph).size(), ShortTextMax);
+            ClearScreenForTest();
+            EXPECT_EQ(DrawRunGlyph(glyph, Left, Top, 15, 2), Left + header[2] + 1 + 2);
+            const InkBox box = BoxOf(ScreenInk());
+            EXPECT_EQ(box.left - Left, header[0]);
+            if (code == '1') {
+                EXPECT_LT(box.right - Left, header[2]);
+            } else {
+                EXPECT_EQ(box.right - Left, header[2]);
+            }
             ++codes;
         }
     }
     EXPECT_EQ(codes, 93);
     for (const DesignRows& design : DesignInkRows) {
-        const int* rows = size == SmallRunFace    ? design.small
-                          : size == MediumRunFace ? design.medium
-                                                  : design.large;
+        const int* rows = BySize(design.small, design.medium, design.large, size);
         for (const char* c = design.codes; *c != '\0'; ++c) {
             const auto code = static_cast<unsigned char>(*c);
             SCOPED_TRACE(testing::Message() << "code " << int{code});
@@ -232,6 +214,16 @@ TEST_P(EveryFace, HeadersAndInkRowsAreThoseOfTheDesign) {
             const InkBox box = BoxOf(ScreenInk());
             EXPECT_EQ(box.top - Top, rows[0]);
             EXPECT_EQ(box.bottom - Top, rows[1]);
+        }
+    }
+    for (const DesignRows& design : DesignGaps) {
+        const int* rows = BySize(design.small, design.medium, design.large, size);
+        const auto code = static_cast<unsigned char>(design.codes[0]);
+        ClearScreenForTest();
+        DrawRunGlyph(Face().glyphMap[code], Left, Top, 15, 0);
+        for (const InkPoint& point : ScreenInk()) {
+            EXPECT_FALSE(point.second - Top >= rows[0] && point.second - Top <= rows[1])
+                << "code " << int{code} << ": ink in row " << point.second - Top;
         }
     }
 }
