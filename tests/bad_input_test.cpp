@@ -255,6 +255,12 @@ const BadInput Rows[] = {
          Replace(f, "long", steps);
      },
      "--script FOLDER/long", 2, Said::OnErr, "long line 100001: more than 100000 steps", NoScreen},
+    // Bytes from 0x80 up are escaped as control characters are: 0x9B is an escape to
+    // some terminals.
+    {"ScriptStepOfHighBytes",
+     [](const std::string& f) { Replace(f, "high", "wait 10\nh\xC3\xA9\x9B[2J\n"); },
+     "--script FOLDER/high", 2, Said::OnErr, "high line 2: unknown step \"h\\xC3\\xA9\\x9B[2J\"\n",
+     NoScreen},
     {"MalformedScriptLine",
      [](const std::string& f) { Replace(f, "bad", "wait 10\nclick 700 5\n"); },
      "--script FOLDER/bad", 2, Said::OnErr, "bad line 2: click needs X 0-639 and Y 0-479",

@@ -74,12 +74,19 @@ void WriteGameData(const std::string& folder, const std::vector<std::string>& wo
 
 RunResult RunGame(const std::string& folder, const std::string& script,
                   const std::string& extraArguments) {
+    return RunGameInShell(folder, script, extraArguments, "", "");
+}
+
+RunResult RunGameInShell(const std::string& folder, const std::string& script,
+                         const std::string& extraArguments, const std::string& before,
+                         const std::string& after) {
     WriteFile(folder + "/script.txt", script);
     // A run that hangs is stopped, and fails with timeout's exit code 124.
-    const std::string command =
-        std::string("timeout -k 5 120 '") + LEVORNE_BINARY + "' --headless --data '" + folder +
-        "' --script '" + folder + "/script.txt' --tone-log '" + folder + "/tones.log' " +
-        extraArguments + " >'" + folder + "/out.txt' 2>'" + folder + "/err.txt' </dev/null";
+    const std::string command = before + " timeout -k 5 120 '" + LEVORNE_BINARY +
+                                "' --headless --data '" + folder + "' --script '" + folder +
+                                "/script.txt' --tone-log '" + folder + "/tones.log' " +
+                                extraArguments + " >'" + folder + "/out.txt' 2>'" + folder +
+                                "/err.txt' </dev/null " + after;
     const int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

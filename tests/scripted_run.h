@@ -27,6 +27,11 @@ void WriteGameData(const std::string& folder, const std::vector<std::string>& wo
 // Runs levorne with the arguments (the script's text goes to a file in the folder).
 RunResult RunGame(const std::string& folder, const std::string& script,
                   const std::string& extraArguments = "--seed 7");
+// The same through the shell, with its words before the program ("ulimit -f 2;") and after
+// its redirections ("2>&-" closes the standard error).
+RunResult RunGameInShell(const std::string& folder, const std::string& script,
+                         const std::string& extraArguments, const std::string& before,
+                         const std::string& after);
 
 // The "T F" lines of a tone log; a line being written is left out.
 std::vector<ToneChange> ReadToneLog(const std::string& path);

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-void WriteText(std::FILE* out, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fflush(out);
+bool WriteText(std::FILE* out, const std::string& text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fflush(out) == 0 && written;
 }
 
 void WriteLine(std::FILE* out, const std::string& text) {
@@ -15,7 +15,7 @@ std::string Printable(const std::string& text) {
     std::string shown;
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7F) {
+        if (code < 0x20 || code >= 0x7F) {
             char escape[5];
             std::snprintf(escape, sizeof escape, "\\x%02X", code);
             shown += escape;

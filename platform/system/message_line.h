@@ -6,9 +6,11 @@
 
 // The text's bytes as they are, then a line end; flushed at once.
 void WriteLine(std::FILE* out, const std::string& text);
-// The text's bytes as they are; flushed at once.
-void WriteText(std::FILE* out, const std::string& text);
+// The text's bytes as they are; flushed at once. False, with errno, when they were not all
+// written.
+bool WriteText(std::FILE* out, const std::string& text);
 
-// The text with every control character written as \xNN, so that a name holding a line
-// break or an escape cannot break the message it stands in or act on the terminal.
+// The text with every control character and every byte from 0x80 up written as \xNN, so
+// that a name holding a line break, an escape or a byte a terminal takes for one (0x9B)
+// cannot break the message it stands in or act on the terminal.
 std::string Printable(const std::string& text);

@@ -1,6 +1,8 @@
 #include "platform/system/start.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/devices.h"
 #include "platform/files/data_folder.h"
@@ -10,6 +12,7 @@
 #include "platform/system/options.h"
 #include "platform/system/program_end.h"
 #include "platform/system/script.h"
+#include "platform/system/standard_streams.h"
 #include "platform/system/stop_signals.h"
 
 #ifndef LEVORNE_VERSION
@@ -21,6 +24,25 @@ namespace {
 [[noreturn]] void RefuseCommandLine(const std::string& reason) {
     WriteLine(stderr, "levorne: " + reason + "; " + UsageLine);
     std::exit(2);
+}
+
+// What the player asked for that the program cannot do: one line saying why, and exit 2.
+[[noreturn]] void RefuseToStart(const std::string& reason) {
+    WriteLine(stderr, "levorne: " + reason);
+    std::exit(2);
+}
+
+// The help or the version, which the player reads: an answer that cannot be written whole
+// (a full disk, a closed output) says so and ends with 1, as the GNU tools do.
+[[noreturn]] void Answer(const std::string& text) {
+    const bool written = !StandardOutputWasClosed() && WriteText(stdout, text);
+    if (!written) {
+        const int error = StandardOutputWasClosed() ? EBADF : errno;
+        WriteLine(stderr, std::string("levorne: cannot write to the standard output: ") +
+                              std::strerror(error));
+        std::exit(1);
+    }
+    std::exit(0);
 }
 
 void CloseEverything() {
@@ -39,6 +61,7 @@ void CloseEverything() {
 } // namespace
 
 void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
+    OpenClosedStandardStreams();
     CatchStopSignals();
     PlatformOptions& options = MutableOptions();
     std::string error;
@@ -46,20 +69,17 @@ void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
         RefuseCommandLine(error);
     }
     if (options.showHelp) {
-        WriteText(stdout, std::string(UsageLine) + "\n\n" + HelpText);
-        std::exit(0);
+        Answer(std::string(UsageLine) + "\n\n" + HelpText);
     }
     if (options.showVersion) {
-        WriteLine(stdout, "levorne " LEVORNE_VERSION);
-        std::exit(0);
+        Answer("levorne " LEVORNE_VERSION "\n");
     }
     UseDevices(chooseDevices(options));
     if (!options.scriptPath.empty() && !LoadScript(options.scriptPath, error)) {
-        WriteLine(stderr, "levorne: " + error);
-        std::exit(2);
+        RefuseToStart(error);
     }
     if (!options.toneLogPath.empty() && !OpenToneLog(options.toneLogPath, error)) {
-        RefuseCommandLine(error);
+        RefuseToStart(error);
     }
     SetDataDirectory(FindDataFolder(options.dataDirectory, argc > 0 ? argv[0] : nullptr));
     SetProgramEnding(CloseEverything);

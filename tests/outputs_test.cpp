@@ -1,0 +1,111 @@
+// What the program writes, as a shell hands it its outputs: standard streams it was started
+// without, a tone log it cannot open, the help and the version on an output that cannot take
+// them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "tests/scripted_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OutputsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder = MakeTempFolder();
+        WriteGameData(folder, {"CHAT", "CHAT"});
+    }
+    void TearDown() override { RemoveFolder(folder); }
+
+    std::string folder;
+};
+
+// Every line of the tone log is "T F": nothing else was written into it.
+bool OnlyToneChanges(const std::string& log) {
+    static const std::regex change("[0-9]+ [0-9]+");
+    std::istringstream lines(log);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!std::regex_match(line, change)) {
+            return false;
+        }
+    }
+    return !log.empty() && log.back() == '\n';
+}
+
+struct ClosedStreams {
+    const char* name;
+    const char* closing; // the shell's redirections after the usual ones
+    bool listsMissing;   // a runtime error on the standard output
+    bool pictureCut;     // a warning on the standard error
+    int exitCode;
+};
+
+void PrintTo(const ClosedStreams& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ClosedStreamsTest : public OutputsTest, public testing::WithParamInterface<ClosedStreams> {};
+
+// Started without its standard output, the program's first file took descriptor 1 and its
+// "Runtime error" line went into the tone log; without its standard error, a picture's
+// warning did.
+TEST_P(ClosedStreamsTest, NoFileTakesTheirPlace) {
+    const ClosedStreams& row = GetParam();
+    if (row.listsMissing) {
+        for (int n = 1; n <= 30; ++n) {
+            fs::remove(folder + "/LISTE" + std::to_string(n) + ".TXT");
+        }
+    }
+    if (row.pictureCut) {
+        WriteFile(folder + "/tete.bmp", ReadText(LEVORNE_DATA_DIR "/tete.bmp").substr(0, 2000));
+    }
+    const std::string shot = folder + "/board.png";
+    const RunResult run =
+        RunGameInShell(folder, "wait 3000\nshot " + shot + "\n" + ClickOn("\x1b") + "wait 2000\n",
+                       "--seed 7", "", row.closing);
+    EXPECT_EQ(run.exitCode, row.exitCode);
+    const std::string log = ReadText(folder + "/tones.log");
+    EXPECT_TRUE(OnlyToneChanges(log)) << log;
+    if (!row.listsMissing) {
+        EXPECT_EQ(ReadShot(shot).size(), 640u * 480u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, ClosedStreamsTest,
+    testing::Values(ClosedStreams{"Output", ">&-", true, false, 2},
+                    ClosedStreams{"Error", "2>&-", false, true, 0},
+                    ClosedStreams{"OutputAndError", ">&- 2>&-", true, true, 2}),
+    [](const testing::TestParamInfo<ClosedStreams>& info) { return info.param.name; });
+
+TEST_F(OutputsTest, TheHelpOrVersionThatCannotBeWrittenSaysWhyAndExitsOne) {
+    const std::pair<const char*, const char*> outputs[] = {
+        {">/dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+    for (const char* option : {"--help", "--version"}) {
+        for (const auto& [redirection, reason] : outputs) {
+            const RunResult run = RunGameInShell(folder, "", option, "", redirection);
+            EXPECT_EQ(run.exitCode, 1) << option << " " << redirection;
+            EXPECT_EQ(run.err, std::string("levorne: cannot write to the standard output: ") +
+                                   reason + "\n");
+        }
+    }
+}
+
+TEST_F(OutputsTest, AToneLogThatCannotBeOpenedIsOneLineNamingItAndWhy) {
+    const std::pair<std::string, const char*> logs[] = {
+        {"/nonexistent/levorne/t.log", "No such file or directory"}, {folder, "Is a directory"}};
+    for (const auto& [log, reason] : logs) {
+        // A later --tone-log overrides the usual one.
+        const RunResult run = RunGame(folder, "wait 100\n", "--tone-log " + log);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "levorne: cannot write the tone log " + log + ": " + reason + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+} // namespace
