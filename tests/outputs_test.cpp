@@ -1,11 +1,17 @@
 // What the program writes, as a shell hands it its outputs: standard streams it was started
-// without, a tone log it cannot open, the help and the version on an output that cannot take
-// them.
+// without, a full disk or a file-size limit under a shot, a tone log it cannot open, the help
+// and the version on an output that cannot take them.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "tests/scripted_run.h"
 
@@ -20,6 +26,21 @@ class OutputsTest : public testing::Test {
         WriteGameData(folder, {"CHAT", "CHAT"});
     }
     void TearDown() override { RemoveFolder(folder); }
+
+    // The names in the folder that the test did not make itself.
+    std::vector<std::string> LeftBehind() const {
+        const std::vector<std::string> made = {"script.txt", "tones.log", "out.txt",
+                                               "err.txt",    "ALPHA.TXT", "tete.bmp"};
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (std::find(made.begin(), made.end(), name) == made.end() &&
+                name.rfind("LISTE", 0) != 0) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
 
     std::string folder;
 };
@@ -106,6 +127,70 @@ TEST_F(OutputsTest, AToneLogThatCannotBeOpenedIsOneLineNamingItAndWhy) {
         EXPECT_EQ(run.err, "levorne: cannot write the tone log " + log + ": " + reason + "\n");
         EXPECT_EQ(run.out, "");
     }
+}
+
+// The playing screen, shot after the title, then "Fin".
+std::string ShotScript(const std::string& shot) {
+    return "wait 3000\nshot " + shot + "\n" + ClickOn("\x1b") + "wait 2000\n";
+}
+
+TEST_F(OutputsTest, AShotOnAFullDiskNamesTheReason) {
+    const RunResult run = RunGame(folder, ShotScript("/dev/full"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "levorne: cannot write /dev/full: No space left on device\n");
+}
+
+// A file-size limit stands in for a disk that fills up halfway through the picture: the
+// tone log, a few lines, stays under it.
+TEST_F(OutputsTest, AShotThatCannotBeWrittenWholeLeavesNothingBehind) {
+    const std::string shot = folder + "/board.png";
+    for (const bool existed : {false, true}) {
+        if (existed) {
+            WriteFile(shot, "the shot before");
+        }
+        const RunResult run =
+            RunGameInShell(folder, ShotScript(shot), "--seed 7", "trap '' XFSZ; ulimit -f 2;", "");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "levorne: cannot write " + shot + ": File too large\n");
+        EXPECT_EQ(ReadText(shot), existed ? "the shot before" : "");
+        const std::vector<std::string> expected =
+            existed ? std::vector<std::string>{"board.png"} : std::vector<std::string>{};
+        EXPECT_EQ(LeftBehind(), expected);
+    }
+    // Without the limit the same shot is written whole, over the one before.
+    const RunResult run = RunGame(folder, ShotScript(shot));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadShot(shot).size(), 640u * 480u);
+    EXPECT_EQ(LeftBehind(), std::vector<std::string>{"board.png"});
+    // Readable as any new file is, though written under a name of its own first.
+    EXPECT_EQ(fs::status(shot).permissions(), fs::status(folder + "/out.txt").permissions());
+}
+
+// A FIFO cannot be replaced by a finished file: the picture goes straight into it, and a
+// link keeps naming the file it named.
+TEST_F(OutputsTest, AShotIntoAFifoOrThroughALinkKeepsTheFifoAndTheLink) {
+    const std::string fifo = folder + "/pipe.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadText(fifo); });
+    const std::string linked = folder + "/linked.png";
+    WriteFile(linked, "the shot before");
+    fs::create_symlink("linked.png", folder + "/latest.png");
+    const RunResult run = RunGame(folder, "wait 3000\nshot " + fifo + "\nshot " + folder +
+                                              "/latest.png\n" + ClickOn("\x1b") + "wait 2000\n");
+    // A reader still waiting for a writer that never came is let go.
+    const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) {
+        close(writer);
+    }
+    reader.join();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    WriteFile(folder + "/received.png", received);
+    EXPECT_EQ(ReadShot(folder + "/received.png").size(), 640u * 480u);
+    EXPECT_TRUE(fs::is_symlink(folder + "/latest.png"));
+    EXPECT_EQ(ReadShot(linked).size(), 640u * 480u);
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// A file written whole or not at all: the bytes go to a new file beside the target, which
+// takes the target's name only once every byte is written, so a full disk or a write that
+// fails halfway leaves the target as it was and nothing else behind. A target that is not a
+// regular file (a FIFO, a device, a terminal) cannot be replaced and is written straight
+// into. Used for the script's shots and the tools' pictures.
+#include <cstdio>
+#include <string>
+
+struct WholeFile {
+    std::FILE* handle = nullptr;
+    std::string target;    // the name the file takes once it is whole
+    std::string temporary; // the file being written; empty when it is the target itself
+};
+
+// Opens the file for writing; false with errno when it cannot be.
+bool BeginWholeFile(WholeFile& file, const std::string& path);
+// Closes the file and, when writeError is 0 and the close went well, gives it its name.
+// Returns 0 then; otherwise the errno value of what failed first, the file removed.
+int EndWholeFile(WholeFile& file, int writeError);
