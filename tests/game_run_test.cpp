@@ -186,6 +186,23 @@ TEST_F(GameRunTest, AMalformedScriptLineIsNamedBeforeAnythingRuns) {
     }
 }
 
+// A script saved on another system ends its lines with CR LF, and may leave blanks after a
+// step: the shot is named without them, and every other step reads as it does with LF.
+TEST_F(GameRunTest, AScriptWithCrLfAndTrailingBlanksRunsAsWithLf) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    std::string script = "# shots of the board\nwait 3000 \nshot " + folder + "/board.png \t\n" +
+                         ClickOn("HAT") + "wait 5000\nkey Escape\t\nwait 3000\n";
+    for (std::size_t at = 0; (at = script.find('\n', at)) != std::string::npos; at += 2) {
+        script.insert(at, "\r");
+    }
+    const RunResult run = RunGame(folder, script);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadShot(folder + "/board.png").size(), 640u * 480u);
+    EXPECT_EQ(CountCue(run.tones, WinTones), 1);
+    EXPECT_EQ(CountCue(run.tones, LossTones), 1);
+}
+
 TEST_F(GameRunTest, WithoutADisplayTheWindowCannotOpen) {
     WriteGameData(folder, {"CHAT", "CHAT"});
     const std::string command =

@@ -149,9 +149,13 @@ bool ReadSteps(BlockLines& reader, const std::string& path, std::string& error) 
         if (const auto comment = line.find('#'); comment != std::string::npos) {
             line.erase(comment);
         }
-        if (line.find_first_not_of(" \t\r") == std::string::npos) {
+        // A script saved with CR LF, or with blanks after a step, ends its step at its last
+        // character: a shot's name never ends in a CR.
+        const auto last = line.find_last_not_of(" \t\r");
+        if (last == std::string::npos) {
             continue;
         }
+        line.erase(last + 1);
         if (Steps.size() == MostScriptSteps) {
             error = where + "more than " + std::to_string(MostScriptSteps) + " steps";
             return false;
