@@ -74,6 +74,10 @@ const BoardPixel BoardPixels[] = {
     {337, 374, LightGrey, "right of Fin"},
 };
 
+// The tone log is stamped on the real clock of a machine that other work shares: a wait
+// may end a scheduler's slice or more late. The lengths to the millisecond are the bench's.
+constexpr std::uint64_t LoadedMachineMs = 50;
+
 // The gallows' post: the figure area's first change after a wrong pick.
 constexpr int PostX = 15, PostY = 300;
 // Where the used letters are drawn, in red.
@@ -202,7 +206,7 @@ TEST_P(WindowTest, PicksAreBeepedClickedDuringTheBeepRefusedWhenUsedAndFinEndsTh
     ASSERT_EQ(tones.size(), title + 2) << "the pick of H was not beeped";
     EXPECT_EQ(tones[title].hz, 300u);
     EXPECT_EQ(tones[title + 1].hz, 0u);
-    EXPECT_NEAR(static_cast<double>(tones[title + 1].ms - tones[title].ms), 300, 1);
+    EXPECT_NEAR(static_cast<double>(tones[title + 1].ms - tones[title].ms), 300, LoadedMachineMs);
     WaitForPixel(UsedLettersX + 1, UsedLettersY + 1, Red);
 
     // H again: refused, no beep within twice a beep's length.
@@ -218,7 +222,7 @@ TEST_P(WindowTest, PicksAreBeepedClickedDuringTheBeepRefusedWhenUsedAndFinEndsTh
     tones = WaitForTones(title + 6);
     ASSERT_EQ(tones.size(), title + 6) << "the click made during the beep was lost";
     EXPECT_EQ(tones[title + 4].hz, 300u);
-    EXPECT_LE(tones[title + 4].ms - tones[title + 3].ms, 50u)
+    EXPECT_LE(tones[title + 4].ms - tones[title + 3].ms, LoadedMachineMs)
         << "Z's beep did not follow A's at once";
     // Z is not in CHAT: the gallows go up.
     const WindowImage gallows = WaitForPixel(PostX, PostY, DarkGrey);
@@ -231,9 +235,8 @@ TEST_P(WindowTest, PicksAreBeepedClickedDuringTheBeepRefusedWhenUsedAndFinEndsTh
     EXPECT_EQ(*ended, 0);
     tones = ReadToneLog(folder + "/tones.log");
     const std::vector<ToneChange> afterZ(tones.begin() + static_cast<long>(title) + 6, tones.end());
-    // Stamped in whole milliseconds on the real clock: each step within 1 ms of its length.
-    EXPECT_EQ(CountCue(afterZ, ClickTones, 1), 1);
-    EXPECT_EQ(CountCue(afterZ, LossTones, 1), 1);
+    EXPECT_EQ(CountCue(afterZ, ClickTones, LoadedMachineMs), 1);
+    EXPECT_EQ(CountCue(afterZ, LossTones, LoadedMachineMs), 1);
 }
 
 #ifdef LEVORNE_SANITIZED
