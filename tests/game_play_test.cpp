@@ -132,6 +132,19 @@ TEST_F(PlayGameTest, AnEmptyOrOneLetterWordIsWonWithoutAPick) {
     EXPECT_EQ(CountCue(tones, WinTones), 2);
 }
 
+TEST_F(PlayGameTest, TheScoreStopsAtTheEndsOfItsSixteenBits) {
+    Score = 32765;
+    Play({"CHAT", "CHAT"}, ClickOn("HAT"));
+    EXPECT_EQ(Score, 32767);
+    Play({"CHAT", "CHAT"}, ClickOn("HAT"));
+    EXPECT_EQ(Score, 32767);
+    Score = -32767;
+    Play({"CHAT", "CHAT"}, ClickOn("BDEFGI"));
+    EXPECT_EQ(Score, -32768);
+    Play({"CHAT", "CHAT"}, ClickOn("BDEFGI"));
+    EXPECT_EQ(Score, -32768);
+}
+
 TEST_F(PlayGameTest, TheShownFirstLetterIsAWrongPick) {
     Play({"CHAT", "CHAT"}, ClickOn("CHAT"));
     EXPECT_EQ(UsedLetters, "CHAT");

@@ -157,6 +157,24 @@ TEST_F(GameRunTest, ASeedDrawsTheSameWordEveryRun) {
     EXPECT_EQ(outcomes, (std::set<int>{0, 1}));
 }
 
+// Four descriptors: the three standard ones and the tone log, which is closed at the end and
+// so leaves one to the sanitizers' report; those the test inherited (from ctest) are closed.
+// No script, which the sanitizers would have to check while it is read with none left.
+// ALPHA.TXT is the first data file that must open; the head on the title screen, which cannot
+// either, is skipped as a missing picture.
+TEST_F(GameRunTest, TooFewDescriptorsForADataFileIsError4) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    const std::string command =
+        std::string("prlimit --nofile=4 -- timeout -k 5 120 '") + LEVORNE_BINARY +
+        "' --headless --data '" + folder + "' --tone-log '" + folder + "/tones.log' >'" + folder +
+        "/out.txt' 2>'" + folder + "/err.txt' </dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_EQ(ReadText(folder + "/out.txt"), "Runtime error 4: too many open files: ALPHA.TXT\n");
+    EXPECT_EQ(ReadText(folder + "/err.txt"), "");
+}
+
 TEST_F(GameRunTest, DataNamesDifferingInCaseAreFound) {
     WriteGameData(folder, {"CHAT", "CHAT"});
     std::filesystem::rename(folder + "/ALPHA.TXT", folder + "/alpha.txt");

@@ -18,6 +18,25 @@ TEST(RandomTest, MapsTheStandardGeneratorsRawOutputItself) {
     EXPECT_EQ(Random(1 << 30), static_cast<int>(3499211612u % (1u << 30)));
 }
 
+TEST(RandomTest, ADrawBelowTheLastWholeRoundOfTheRangeIsDrawnAgain) {
+    // The standard's mt19937 from its default seed gives, by its published recurrence,
+    // 3499211612, 581869302, 3890346734, 3586334585, 545404204, 4161255391, 3922919429,
+    // 949333985, 2715962298, 1323567403, ... For a range of 2^30 + 1, 2^32 holds three whole
+    // rounds and 2^30 - 3 values more: raw draws below 2^30 - 3 would make the low values
+    // likelier and are rejected (the 2nd, 5th and 8th); the others give their remainder.
+    SeedRandom(5489);
+    const int range = (1 << 30) + 1;
+    for (const int draw :
+         {277986137, 669121259, 365109110, 940029916, 701693954, 568478648, 249825578}) {
+        EXPECT_EQ(Random(range), draw);
+    }
+    // For the 30 lists, 2^32 mod 30 is 16: none of these is rejected.
+    SeedRandom(5489);
+    for (const int draw : {2, 12, 14, 5, 4, 1, 29, 5}) {
+        EXPECT_EQ(Random(30), draw);
+    }
+}
+
 TEST(RandomTest, ASeedRepeatsItsDrawsAndDrawsStayInRange) {
     SeedRandom(99);
     std::array<int, 50> first{};

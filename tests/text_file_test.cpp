@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,6 +87,28 @@ TEST_F(TextFileTest, AFirstCharacterReadSkipsTheRestOfTheLine) {
     CloseTextFile(file);
     // An empty line gives CR, as a DOS character read at a line's end does.
     EXPECT_EQ(firsts, (std::vector<int>{'A', 13, 'Z', 'Y'}));
+}
+
+TEST_F(TextFileTest, AFileUsedAfterItsCloseIsError103FileNotOpen) {
+    WriteFile(folder + "/F.TXT", "CHAT\r\n");
+    const std::function<void(TextFile&)> uses[] = {
+        [](TextFile& file) { TextFileAtEnd(file); },
+        [](TextFile& file) { ReadTextLine(file); },
+        [](TextFile& file) { ReadFirstCharOfLine(file); },
+        [](TextFile& file) { CloseTextFile(file); },
+    };
+    for (const auto& use : uses) {
+        EXPECT_EXIT(
+            {
+                // The report goes to standard output; the death test reads standard error.
+                dup2(STDERR_FILENO, STDOUT_FILENO);
+                TextFile file;
+                OpenTextFile(file, "F.TXT");
+                CloseTextFile(file);
+                use(file);
+            },
+            testing::ExitedWithCode(103), "Runtime error 103: file not open: F.TXT");
+    }
 }
 
 // The most memory the process has held so far, in KiB.
