@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "bench/present_watch.h"
 #include "bench/process_stats.h"
@@ -279,6 +282,160 @@ StreamRun RunStream(const BenchSetup& setup, int delayMs) {
         WorstAgainstLog(setup.folder + "/tones.txt", run.check.measuredMs, expected);
     run.ok = run.check.matched;
     run.failure = run.check.failure;
+    return run;
+}
+
+namespace {
+
+// The stream file's size, sampled every 0.1 ms from another thread while the clicks go on.
+class GrowthWatch {
+  public:
+    explicit GrowthWatch(std::string path) : path(std::move(path)), thread([this] { Watch(); }) {}
+    ~GrowthWatch() { Stop(); }
+    void Stop() {
+        watching = false;
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+    // The moment the device took a sample: a straight line through the moments the file
+    // grew. The disk driver writes a buffer at each callback through stdio, so the file grows
+    // four buffers at a time, at the callback after them: the line meets the start of a
+    // buffer at the callback that took it.
+    std::optional<BenchClock::time_point> TakenAt(std::size_t sample) const {
+        if (points.size() < 3) {
+            return std::nullopt;
+        }
+        double n = 0, ss = 0, st = 0, sss = 0, sst = 0;
+        for (const auto& [at, samples] : points) {
+            const double seconds = std::chrono::duration<double>(at - origin).count();
+            n += 1;
+            ss += samples;
+            st += seconds;
+            sss += samples * samples;
+            sst += samples * seconds;
+        }
+        const double slope = (n * sst - ss * st) / (n * sss - ss * ss);
+        const double offset = (st - slope * ss) / n;
+        const double bufferStart = static_cast<double>(sample / 512 * 512);
+        return origin + std::chrono::duration_cast<BenchClock::duration>(
+                            std::chrono::duration<double>(offset + slope * bufferStart));
+    }
+
+  private:
+    void Watch() {
+        off_t size = 0;
+        while (watching) {
+            struct stat status {};
+            if (stat(path.c_str(), &status) == 0 && status.st_size != size) {
+                size = status.st_size;
+                points.emplace_back(BenchClock::now(),
+                                    static_cast<double>(size) / sizeof(std::int16_t));
+            }
+            std::this_thread::sleep_for(100us);
+        }
+    }
+
+    std::string path;
+    BenchClock::time_point origin = BenchClock::now();
+    std::vector<std::pair<BenchClock::time_point, double>> points;
+    std::atomic<bool> watching{true};
+    std::thread thread;
+};
+
+// The first sample of each sound that follows at least minimumGap of silence.
+std::vector<std::size_t> SoundOnsets(const std::vector<std::int16_t>& samples,
+                                     std::size_t minimumGap) {
+    std::vector<std::size_t> onsets;
+    std::size_t silent = minimumGap;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i] == 0) {
+            ++silent;
+            continue;
+        }
+        if (silent >= minimumGap) {
+            onsets.push_back(i);
+        }
+        silent = 0;
+    }
+    return onsets;
+}
+
+} // namespace
+
+ClickSoundRun RunClickToSound(const BenchSetup& setup) {
+    ClickSoundRun run;
+    const std::string stream = setup.folder + "/click-stream.raw";
+    std::remove(stream.c_str());
+    PresentWatch watch;
+    if (!BeginPresentWatch(watch, setup.x)) {
+        run.failure = "the X server lacks DAMAGE or MIT-SHM";
+        return run;
+    }
+    const auto started = BenchClock::now();
+    ChildProcess child =
+        StartChild({setup.game, "--data", setup.folder, "--seed", "7", "--scale", "1"},
+                   WindowEnvironment(setup, stream), setup.folder + "/output.txt");
+    GrowthWatch growth(stream);
+    const auto fail = [&](const std::string& why) {
+        growth.Stop();
+        StopChild(child);
+        EndPresentWatch(watch);
+        run.failure = why;
+        return run;
+    };
+    // The playing screen follows the title's jingle and its 1.5 s of silence.
+    for (;;) {
+        const auto present = NextPresent(watch, started + 10s);
+        if (!present) {
+            return fail("no playing screen within 10 s");
+        }
+        if (*present - started > 2400ms) {
+            break;
+        }
+    }
+    WaitUntilQuiet(watch, 200ms, BenchClock::now() + 5s);
+    // A hit, then two misses, each once the one before has been beeped and drawn.
+    std::vector<BenchClock::time_point> presses;
+    for (const char letter : {'H', 'Z', 'B'}) {
+        const auto [cx, cy] = CellCentre(letter);
+        MovePointerTo(setup.x, watch.window, cx, cy);
+        WaitUntilQuiet(watch, 50ms, BenchClock::now() + 1s);
+        PressLeftButton(setup.x);
+        presses.push_back(BenchClock::now());
+        ReleaseLeftButton(setup.x);
+        std::this_thread::sleep_for(std::chrono::milliseconds(CueLength(setup.cues.click)) + 200ms);
+        WaitUntilQuiet(watch, 100ms, BenchClock::now() + 2s);
+    }
+    SendDeleteMessage(setup.x, watch.window);
+    if (!WaitForChild(child, 2s)) {
+        return fail("the game did not end when its window was closed");
+    }
+    growth.Stop();
+    EndPresentWatch(watch);
+
+    std::ifstream in(stream, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+        samples.push_back(sample);
+    }
+    // The title jingle, then one beep a click, each after a silence of 0.2 s or more.
+    const std::vector<std::size_t> onsets = SoundOnsets(samples, 48000 / 5);
+    if (onsets.size() != presses.size() + 1) {
+        run.failure = "the stream holds " + std::to_string(onsets.size()) +
+                      " sounds after silences where the title and three beeps make 4";
+        return run;
+    }
+    for (std::size_t k = 0; k < presses.size(); ++k) {
+        const auto taken = growth.TakenAt(onsets[k + 1]);
+        if (!taken) {
+            run.failure = "the stream grew too seldom to be timed";
+            return run;
+        }
+        run.clickToSoundMs.push_back(Ms(*taken - presses[k]));
+    }
+    run.ok = true;
     return run;
 }
 

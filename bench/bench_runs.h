@@ -38,6 +38,13 @@ struct StreamRun {
     double worstAgainstLogMs = -1;
 };
 
+struct ClickSoundRun {
+    bool ok = false;
+    std::string failure;
+    // From the press sent to the callback that took the beep's first sample, one a click.
+    std::vector<double> clickToSoundMs;
+};
+
 struct HeadlessRun {
     bool ok = false;
     double msPerGame = 0; // start-up and shutdown taken off
@@ -52,6 +59,11 @@ WindowRun RunWindow(const BenchSetup& setup, bool game, int scale, bool measureI
 // The game's four cues through SDL's disk audio driver; delayMs > 0 slows the driver to
 // one buffer per delayMs.
 StreamRun RunStream(const BenchSetup& setup, int delayMs);
+// Three clicks in the window, with SDL's disk audio driver writing the stream to a file
+// whose growth is watched: when each click's beep reached the device.
+ClickSoundRun RunClickToSound(const BenchSetup& setup);
+// The length of one audio buffer of the game's stream, in ms.
+constexpr double AudioBufferMs = 512 * 1000.0 / 48000;
 // GamesPerHeadlessRun whole scripted games (each won in three picks) in one headless run.
 constexpr int GamesPerHeadlessRun = 100;
 HeadlessRun RunHeadless(const BenchSetup& setup);

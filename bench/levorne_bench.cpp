@@ -1,6 +1,6 @@
 // The benchmark of what a player feels and what the machine pays, side by side with the
 // floor program, printed as one table. Starts and stops its own X server.
-// Usage: levorne_bench GAME FLOOR [RUNS]
+// Usage: levorne_bench GAME FLOOR [RUNS [sound|click]]
 #include <unistd.h>
 
 #include <algorithm>
@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
     PairedRuns scale1, scale2;
     std::vector<StreamRun> fastStream, slowStream;
     std::vector<HeadlessRun> headless;
+    std::vector<ClickSoundRun> clickSound;
     for (int run = 0; run < runs; ++run) {
         std::fprintf(stderr, "run %d of %d\n", run + 1, runs);
         // Interleaved, and each pair in turn order, so neither always runs on a warm cache.
@@ -217,6 +218,12 @@ int main(int argc, char** argv) {
                                      done->failure.c_str());
                     }
                 }
+            }
+        }
+        if (!onlySound) {
+            clickSound.push_back(RunClickToSound(setup));
+            if (!clickSound.back().ok) {
+                std::fprintf(stderr, "  click to sound: %s\n", clickSound.back().failure.c_str());
             }
         }
         if (onlyClick) {
@@ -263,6 +270,20 @@ int main(int argc, char** argv) {
             "—", Show(latency, "ms", 2), "—", "median under 1 ms",
             !latency.empty && latency.median < 1.0);
     }
+    std::vector<double> toSound;
+    for (const ClickSoundRun& run : clickSound) {
+        toSound.insert(toSound.end(), run.clickToSoundMs.begin(), run.clickToSoundMs.end());
+    }
+    const Spread sound = SpreadOf(toSound);
+    char buffers[96] = "";
+    if (!sound.empty) {
+        std::snprintf(buffers, sizeof buffers, " = %.2f buffers of %.2f ms",
+                      sound.median / AudioBufferMs, AudioBufferMs);
+    }
+    Row("4. click to sound: the press to the beep's first sample taken by the device, scale 1 "
+        "(3 clicks a run)",
+        "—", Show(sound, "ms", 2) + buffers, "—", "median under two audio buffers",
+        !sound.empty && sound.median < 2 * AudioBufferMs);
     StreamRow("5. speaker in the stream, default pacing", fastStream);
     StreamRow("5. speaker in the stream, SDL_DISKAUDIODELAY=11", slowStream);
     std::vector<double> perGame, headlessPeak, headlessTotal;

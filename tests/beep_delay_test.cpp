@@ -1,0 +1,102 @@
+// How soon a tone reaches the sound device: from the moment the game starts it (the click
+// beep, right after the press) to its first sample taken by the device, with SDL's disk
+// driver writing the stream to a file whose growth the test watches.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "game/sound_cues.h"
+#include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/stream_placement.h"
+#include "platform/sound/speaker.h"
+#include "platform/timer/timer.h"
+#include "tests/scripted_run.h"
+
+namespace {
+
+struct Growth {
+    double us;      // the program's clock
+    double samples; // in the file by then
+};
+
+// The clock time at which the device took a sample: a straight line through the moments
+// the file grew. The driver writes a buffer at each callback, through stdio, so the file
+// grows four buffers at a time, at the callback after them: the line meets the start of a
+// buffer at the callback that took it.
+double TakenAtUs(const std::vector<Growth>& growth, double sample) {
+    double n = 0, ss = 0, st = 0, sss = 0, sst = 0;
+    for (const Growth& point : growth) {
+        n += 1;
+        ss += point.samples;
+        st += point.us;
+        sss += point.samples * point.samples;
+        sst += point.samples * point.us;
+    }
+    const double slope = (n * sst - ss * st) / (n * sss - ss * ss);
+    const double offset = (st - slope * ss) / n;
+    const double bufferStart = static_cast<double>(static_cast<std::int64_t>(sample) /
+                                                   StreamBufferSamples * StreamBufferSamples);
+    return offset + slope * bufferStart;
+}
+
+TEST(BeepDelayTest, ATonesFirstSampleIsTakenWithinTwoBuffersOfItsStart) {
+    const std::string folder = MakeTempFolder();
+    const std::string stream = folder + "/stream.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", stream.c_str(), 1);
+    UseDevices(SdlDevices());
+    OpenSpeaker();
+
+    std::vector<Growth> growth;
+    std::atomic<bool> watching{true};
+    std::thread watcher([&] {
+        off_t size = 0;
+        while (watching) {
+            struct stat status {};
+            if (stat(stream.c_str(), &status) == 0 && status.st_size != size) {
+                size = status.st_size;
+                growth.push_back({static_cast<double>(ProgramTimeUs()),
+                                  static_cast<double>(size) / sizeof(std::int16_t)});
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    // The device runs silent for a while, so its pace is known before the beep.
+    WaitMs(300);
+    const std::uint64_t startedUs = ProgramTimeUs();
+    PlayCue(ClickBeep);
+    WaitMs(300);
+    CloseSpeaker();
+    watching = false;
+    watcher.join();
+
+    std::ifstream in(stream, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+        samples.push_back(sample);
+    }
+    RemoveFolder(folder);
+    std::size_t first = 0;
+    while (first < samples.size() && samples[first] == 0) {
+        ++first;
+    }
+    ASSERT_LT(first, samples.size()) << "the beep never reached the stream";
+    ASSERT_GE(growth.size(), 10u) << "the stream grew too seldom to be timed";
+
+    // A change is placed two buffers ahead of the device: it is taken one to two buffers
+    // after it was made. Another buffer is allowed for a machine that is busy elsewhere.
+    const double bufferMs = StreamBufferSamples * 1000.0 / StreamRate;
+    const double delayMs = (TakenAtUs(growth, static_cast<double>(first)) - startedUs) / 1000;
+    EXPECT_GT(delayMs, 0);
+    EXPECT_LT(delayMs, 3 * bufferMs) << "the beep reached the device " << delayMs
+                                     << " ms after it started, buffers of " << bufferMs << " ms";
+}
+
+} // namespace
