@@ -1,8 +1,5 @@
-// The real program in a real window, driven from outside as a player drives it: a private
-// X server, clicks through the XTest extension, the window read back from the server, and
-// the window manager's close message. At scale 1 and at scale 2.
-#include <gtest/gtest.h>
-
+// The board, the picks, the beeps and the close button in a real window, at scale 1 and at
+// scale 2.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -10,20 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "tests/scripted_run.h"
-#include "xclient/child_process.h"
-#include "xclient/x_server.h"
-#include "xclient/x_window.h"
+#include "tests/window_fixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr std::uint32_t Black = 0x000000;
-constexpr std::uint32_t Red = 0xAA0000;
-constexpr std::uint32_t DarkGrey = 0x555555;
-constexpr std::uint32_t LightGrey = 0xAAAAAA;
-constexpr std::uint32_t White = 0xFFFFFF;
+using namespace window_colours;
 
 // A screen pixel of the playing screen, and why it has its colour.
 struct BoardPixel {
@@ -83,51 +72,18 @@ constexpr int PostX = 15, PostY = 300;
 // Where the used letters are drawn, in red.
 constexpr int UsedLettersX = 250, UsedLettersY = 432;
 
-class WindowTest : public testing::TestWithParam<int> {
+class WindowTest : public WindowFixture, public testing::WithParamInterface<int> {
   protected:
-    static void SetUpTestSuite() {
-        Server = StartXServer();
-        if (!Server.display.empty()) {
-            Connection = OpenXDisplay(Server.display);
-        }
-    }
-    static void TearDownTestSuite() {
-        if (Connection != nullptr) {
-            XCloseDisplay(Connection);
-            Connection = nullptr;
-        }
-        StopXServer(Server);
-    }
-
     void SetUp() override {
-        if (Connection == nullptr) {
-            GTEST_SKIP() << "no X server could be started for the window test: "
-                         << (Server.failure.empty() ? "cannot connect" : Server.failure);
-        }
-        ASSERT_TRUE(HasXTest(Connection)) << "the X server has no XTest extension";
-        folder = MakeTempFolder();
-        WriteGameData(folder, {"CHAT", "CHAT"});
-    }
-    void TearDown() override {
-        StopChild(game);
-        if (!folder.empty()) {
-            RemoveFolder(folder);
+        WindowFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure()) {
+            WriteGameData(folder, {"CHAT", "CHAT"});
         }
     }
 
     int Scale() const { return GetParam(); }
 
-    // The game on the test's data, and its window once it is mapped.
-    void StartGame() {
-        game = StartChild(
-            {LEVORNE_BINARY, "--data", folder, "--seed", "7", "--scale", std::to_string(Scale()),
-             "--tone-log", folder + "/tones.log"},
-            {"DISPLAY=" + Server.display, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"},
-            folder + "/output.txt");
-        ASSERT_GT(game.pid, 0) << "cannot start " << LEVORNE_BINARY;
-        window = FindProcessWindow(Connection, game.pid, 10s);
-        ASSERT_NE(window, 0u) << "no window within 10 s";
-    }
+    void StartGame() { WindowFixture::StartGame({"--scale", std::to_string(Scale())}); }
 
     // The screen pixel's colour, when every window pixel it covers shows it.
     std::optional<std::uint32_t> ScreenPixel(const WindowImage& image, int x, int y) const {
@@ -156,29 +112,7 @@ class WindowTest : public testing::TestWithParam<int> {
         const auto [x, y] = CellCentre(letter);
         ClickAt(Connection, window, x * Scale() + Scale() / 2, y * Scale() + Scale() / 2);
     }
-
-    // The tone log once it holds at least count changes, or as it is at the deadline.
-    std::vector<ToneChange> WaitForTones(std::size_t count,
-                                         std::chrono::milliseconds deadline = 10s) const {
-        const auto until = std::chrono::steady_clock::now() + deadline;
-        for (;;) {
-            std::vector<ToneChange> tones = ReadToneLog(folder + "/tones.log");
-            if (tones.size() >= count || std::chrono::steady_clock::now() >= until) {
-                return tones;
-            }
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-
-    static XServer Server;
-    static Display* Connection;
-    std::string folder;
-    ChildProcess game;
-    Window window = 0;
 };
-
-XServer WindowTest::Server;
-Display* WindowTest::Connection = nullptr;
 
 TEST_P(WindowTest, TheBoardIsDrawnAtItsPixels) {
     StartGame();

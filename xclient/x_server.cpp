@@ -29,7 +29,7 @@ std::string ReadDisplayNumber(int fd, std::chrono::milliseconds deadline) {
     return text.substr(0, text.find('\n'));
 }
 
-XServer StartOnce() {
+XServer StartOnce(const std::string& screen) {
     XServer server;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -39,7 +39,7 @@ XServer StartOnce() {
     // Only the writing end reaches Xvfb.
     fcntl(fds[1], F_SETFD, 0);
     server.process = StartChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                                 screen, "-nolisten", "tcp", "-noreset"},
                                 {}, "/dev/null");
     close(fds[1]);
     if (server.process.pid < 0) {
@@ -60,12 +60,13 @@ XServer StartOnce() {
 
 } // namespace
 
-XServer StartXServer() {
+XServer StartXServer(int width, int height) {
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // Servers started side by side by tests running in parallel may both lose the race for a
     // display number; a second try picks another.
     XServer server;
     for (int attempt = 0; attempt < 3 && server.display.empty(); ++attempt) {
-        server = StartOnce();
+        server = StartOnce(screen);
     }
     return server;
 }

@@ -11,7 +11,7 @@ struct XServer {
     std::string failure; // why, when it could not
 };
 
-// Starts Xvfb with one 1280 x 1024 screen of 24-bit colour and waits until it accepts
-// connections (at most 10 s).
-XServer StartXServer();
+// Starts Xvfb with one screen of 24-bit colour, 1280 x 1024 unless told, and waits until it
+// accepts connections (at most 10 s).
+XServer StartXServer(int width = 1280, int height = 1024);
 void StopXServer(XServer& server);

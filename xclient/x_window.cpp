@@ -3,8 +3,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -106,10 +108,21 @@ WindowImage ReadWindow(Display* display, Window window) {
     image.width = attributes.width;
     image.height = attributes.height;
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    // A 24-bit screen's pixels come as 32-bit words in this machine's order: copied row by row,
+    // which a window of two thousand pixels across needs to be read back in good time.
+    const bool words = got->bits_per_pixel == 32 && got->byte_order == ImageByteOrder(display);
     for (int y = 0; y < image.height; ++y) {
+        std::uint32_t* row = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+        if (words) {
+            std::memcpy(row, got->data + static_cast<std::ptrdiff_t>(y) * got->bytes_per_line,
+                        static_cast<std::size_t>(image.width) * 4);
+            for (int x = 0; x < image.width; ++x) {
+                row[x] &= 0xFFFFFFu;
+            }
+            continue;
+        }
         for (int x = 0; x < image.width; ++x) {
-            image.pixels[static_cast<std::size_t>(y) * image.width + x] =
-                static_cast<std::uint32_t>(XGetPixel(got, x, y)) & 0xFFFFFFu;
+            row[x] = static_cast<std::uint32_t>(XGetPixel(got, x, y)) & 0xFFFFFFu;
         }
     }
     XDestroyImage(got);
@@ -165,4 +178,99 @@ void SendDeleteMessage(Display* display, Window window) {
     message.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &message);
     XFlush(display);
+}
+
+void MoveAndResizeWindow(Display* display, Window window, int width, int height) {
+    XMoveResizeWindow(display, window, 0, 0, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height));
+    XSync(display, False);
+}
+
+void TypeKey(Display* display, Window window, const std::string& key,
+             const std::vector<std::string>& modifiers) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    std::vector<KeyCode> held;
+    for (const std::string& modifier : modifiers) {
+        held.push_back(XKeysymToKeycode(display, XStringToKeysym(modifier.c_str())));
+    }
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(key.c_str()));
+    for (const KeyCode modifier : held) {
+        XTestFakeKeyEvent(display, modifier, True, CurrentTime);
+    }
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier) {
+        XTestFakeKeyEvent(display, *modifier, False, CurrentTime);
+    }
+    XSync(display, False);
+}
+
+TextProperty ReadTextProperty(Display* display, Window window, const std::string& name) {
+    TextProperty text;
+    XTextProperty property{};
+    if (XGetTextProperty(display, window, &property, XInternAtom(display, name.c_str(), False)) ==
+        0) {
+        return text;
+    }
+    if (property.encoding != None) {
+        char* type = XGetAtomName(display, property.encoding);
+        text.type = type;
+        XFree(type);
+    }
+    if (property.value != nullptr) {
+        text.bytes.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+        char** list = nullptr;
+        int count = 0;
+        if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= 0 &&
+            list != nullptr) {
+            for (int i = 0; i < count; ++i) {
+                text.utf8 += list[i];
+            }
+            XFreeStringList(list);
+        }
+        XFree(property.value);
+    }
+    return text;
+}
+
+Display* WatchStateRequests(const std::string& name) {
+    Display* watcher = OpenXDisplay(name);
+    if (watcher != nullptr) {
+        // Messages sent to the root window with this mask reach every client listening for it;
+        // only the redirection, which would make this client the window manager, is exclusive.
+        XSelectInput(watcher, DefaultRootWindow(watcher), SubstructureNotifyMask);
+        XSync(watcher, False);
+    }
+    return watcher;
+}
+
+std::optional<bool> NextFullscreenRequest(Display* watcher, Window window,
+                                          std::chrono::milliseconds deadline) {
+    const Atom state = XInternAtom(watcher, "_NET_WM_STATE", False);
+    const Atom fullscreen = XInternAtom(watcher, "_NET_WM_STATE_FULLSCREEN", False);
+    constexpr long Remove = 0, Add = 1;
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        while (XPending(watcher) > 0) {
+            XEvent event{};
+            XNextEvent(watcher, &event);
+            const XClientMessageEvent& message = event.xclient;
+            if (event.type != ClientMessage || message.message_type != state ||
+                message.window != window ||
+                (static_cast<Atom>(message.data.l[1]) != fullscreen &&
+                 static_cast<Atom>(message.data.l[2]) != fullscreen)) {
+                continue;
+            }
+            if (message.data.l[0] == Add || message.data.l[0] == Remove) {
+                return message.data.l[0] == Add;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return std::nullopt;
+        }
+        pollfd ready{ConnectionNumber(watcher), POLLIN, 0};
+        poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
+    }
 }
