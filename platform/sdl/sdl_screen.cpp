@@ -1,8 +1,9 @@
-// The window: the 640 x 480 framebuffer shown at an integer scale, letterboxed when the
-// window is resized. It is drawn straight into the window's own framebuffer, and a present
-// sends the X server only the rows and columns that changed since the last one: a click's
-// result reaches the screen in a fraction of a millisecond even at scale 2, where copying
-// the whole window through a renderer took two.
+// The window: the 640 x 480 framebuffer shown at a whole scale, letterboxed when the window is
+// resized, and shrunk to fit a window smaller than the screen (screen_fit.h). It is drawn
+// straight into the window's own framebuffer, and a present sends the X server only the rows
+// and columns that changed since the last one: a click's result reaches the screen in a
+// fraction of a millisecond even at scale 2, where copying the whole window through a
+// renderer took two.
 
 #include <SDL.h>
 
@@ -13,8 +14,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
+#include "platform/sdl/screen_fit.h"
 #include "platform/sdl/sdl_devices.h"
 #include "platform/system/message_line.h"
 #include "platform/system/options.h"
@@ -28,7 +31,7 @@ SDL_Window* Window = nullptr;
 // drawn whole.
 SDL_Surface* Surface = nullptr;
 int SurfaceWidth = 0, SurfaceHeight = 0;
-int Scale = 1, OffsetX = 0, OffsetY = 0;
+ScreenFit Fit;
 Uint32 Colours[16];
 bool ShowWhole = true;
 
@@ -45,10 +48,9 @@ int ScaleThatFits() {
     return std::max(1, std::min(usable.w / ScreenWidth, usable.h / ScreenHeight));
 }
 
-// The largest whole scale that fits the framebuffer, centred with black bars.
 bool FitToWindow() {
     SDL_Surface* surface = SDL_GetWindowSurface(Window);
-    if (surface == nullptr) {
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
         return false;
     }
     if (surface == Surface && surface->w == SurfaceWidth && surface->h == SurfaceHeight) {
@@ -57,9 +59,7 @@ bool FitToWindow() {
     Surface = surface;
     SurfaceWidth = surface->w;
     SurfaceHeight = surface->h;
-    Scale = std::max(1, std::min(surface->w / ScreenWidth, surface->h / ScreenHeight));
-    OffsetX = (surface->w - ScreenWidth * Scale) / 2;
-    OffsetY = (surface->h - ScreenHeight * Scale) / 2;
+    Fit = FitScreen(SurfaceWidth, SurfaceHeight);
     for (int i = 0; i < 16; ++i) {
         const std::uint32_t rgb = StandardPalette[i];
         Colours[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb >> 16),
@@ -70,27 +70,47 @@ bool FitToWindow() {
     return true;
 }
 
-// Screen columns left to right of row y into the framebuffer, Scale times in both ways.
+// The window rectangle that shows screen columns left to right of rows top to bottom; empty
+// where a shrunk picture shows none of them.
+SDL_Rect WindowRect(int left, int right, int top, int bottom) {
+    const int x = Fit.columnStart[static_cast<std::size_t>(left)];
+    const int y = Fit.rowStart[static_cast<std::size_t>(top)];
+    return SDL_Rect{Fit.left + x, Fit.top + y,
+                    Fit.columnStart[static_cast<std::size_t>(right) + 1] - x,
+                    Fit.rowStart[static_cast<std::size_t>(bottom) + 1] - y};
+}
+
+// Screen columns left to right of row y into the framebuffer, each on the window pixels that
+// show it.
 void DrawRow(int y, int left, int right) {
     const std::uint8_t* screen = ScreenPixels() + y * ScreenWidth;
-    const int width = (right - left + 1) * Scale;
-    auto* top =
-        static_cast<std::uint8_t*>(Surface->pixels) + (OffsetY + y * Scale) * Surface->pitch;
+    const SDL_Rect span = WindowRect(left, right, y, y);
+    if (span.w <= 0 || span.h <= 0) {
+        return;
+    }
+    const auto columns = [&](int x) {
+        return std::pair{Fit.left + Fit.columnStart[static_cast<std::size_t>(x)],
+                         Fit.columnStart[static_cast<std::size_t>(x) + 1] -
+                             Fit.columnStart[static_cast<std::size_t>(x)]};
+    };
     if (Surface->format->BytesPerPixel != 4) {
         for (int x = left; x <= right; ++x) {
-            SDL_Rect block{OffsetX + x * Scale, OffsetY + y * Scale, Scale, Scale};
+            const auto [first, count] = columns(x);
+            SDL_Rect block{first, span.y, count, span.h};
             SDL_FillRect(Surface, &block, Colours[screen[x]]);
         }
         return;
     }
-    auto* out = reinterpret_cast<Uint32*>(top) + OffsetX + left * Scale;
+    auto* top = static_cast<std::uint8_t*>(Surface->pixels) + span.y * Surface->pitch;
+    auto* row = reinterpret_cast<Uint32*>(top);
     for (int x = left; x <= right; ++x) {
-        out = std::fill_n(out, Scale, Colours[screen[x]]);
+        const auto [first, count] = columns(x);
+        std::fill_n(row + first, count, Colours[screen[x]]);
     }
-    const std::size_t bytes = static_cast<std::size_t>(width) * 4;
-    const std::uint8_t* first = top + (OffsetX + left * Scale) * 4;
-    for (int copy = 1; copy < Scale; ++copy) {
-        std::memcpy(top + copy * Surface->pitch + (OffsetX + left * Scale) * 4, first, bytes);
+    const std::size_t bytes = static_cast<std::size_t>(span.w) * 4;
+    const std::uint8_t* first = top + span.x * 4;
+    for (int copy = 1; copy < span.h; ++copy) {
+        std::memcpy(top + copy * Surface->pitch + span.x * 4, first, bytes);
     }
 }
 
@@ -106,8 +126,10 @@ void Present() {
     int bandTop = -1, bandLeft = 0, bandRight = 0;
     const auto closeBand = [&](int bottom) {
         if (bandTop >= 0) {
-            bands.push_back({OffsetX + bandLeft * Scale, OffsetY + bandTop * Scale,
-                             (bandRight - bandLeft + 1) * Scale, (bottom - bandTop + 1) * Scale});
+            const SDL_Rect band = WindowRect(bandLeft, bandRight, bandTop, bottom);
+            if (band.w > 0 && band.h > 0) {
+                bands.push_back(band);
+            }
             bandTop = -1;
         }
     };
@@ -151,14 +173,11 @@ void Present() {
     MarkScreenShown();
 }
 
-// Window coordinates to screen pixels; a press in the black bars lands off the screen.
-int ToScreen(int windowCoordinate, int windowSize, int surfaceSize, int offset) {
-    const int pixel =
-        windowSize > 0
-            ? static_cast<int>(static_cast<long long>(windowCoordinate) * surfaceSize / windowSize)
-            : windowCoordinate;
-    const int shifted = pixel - offset;
-    return shifted >= 0 ? shifted / Scale : (shifted - Scale + 1) / Scale;
+// A window coordinate in framebuffer pixels, which a high-density display may count apart.
+int ToSurface(int windowCoordinate, int windowSize, int surfaceSize) {
+    return windowSize > 0 ? static_cast<int>(static_cast<long long>(windowCoordinate) *
+                                             surfaceSize / windowSize)
+                          : windowCoordinate;
 }
 
 } // namespace
@@ -213,8 +232,8 @@ void PresentWholeSdlScreen() {
 void WindowToScreen(int windowX, int windowY, int& x, int& y) {
     int width = 0, height = 0;
     SDL_GetWindowSize(Window, &width, &height);
-    x = ToScreen(windowX, width, SurfaceWidth, OffsetX);
-    y = ToScreen(windowY, height, SurfaceHeight, OffsetY);
+    x = ScreenColumnAt(Fit, ToSurface(windowX, width, SurfaceWidth));
+    y = ScreenRowAt(Fit, ToSurface(windowY, height, SurfaceHeight));
 }
 
 bool SdlWindowOpen() {
