@@ -5,6 +5,8 @@
 
 #include "platform/devices.h"
 
+struct SDL_Window;
+
 const Devices& SdlDevices();
 
 // The pieces of the table, one file each.
@@ -22,8 +24,9 @@ void SetSdlTitle(const std::string& title);
 void ToggleSdlFullscreen();
 void WaitForSdlEvents(std::uint64_t untilUs);
 
-// Between the screen and its events.
+// Between the screen, its title and its events.
 bool SdlWindowOpen();
+SDL_Window* SdlWindow(); // nullptr until the screen is opened
 // Draws the whole screen and its black bars: the window was exposed or resized.
 void PresentWholeSdlScreen();
 // A point of the window in screen pixels; a point in the black bars lands off the screen.

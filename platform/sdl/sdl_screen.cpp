@@ -240,6 +240,10 @@ bool SdlWindowOpen() {
     return Window != nullptr;
 }
 
+SDL_Window* SdlWindow() {
+    return Window;
+}
+
 void PresentSdlScreenIfChanged() {
     if (Window != nullptr && ScreenChangedSinceShown()) {
         Present();
@@ -249,12 +253,6 @@ void PresentSdlScreenIfChanged() {
 void SetSdlPointerVisible(bool visible) {
     if (Window != nullptr) {
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-    }
-}
-
-void SetSdlTitle(const std::string& title) {
-    if (Window != nullptr) {
-        SDL_SetWindowTitle(Window, title.c_str());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/devices.h"
 #include "platform/video/line_steps.h"
 #include "platform/video/out_text.h"
+#include "platform/video/title_text.h"
 
 const std::uint32_t StandardPalette[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
@@ -166,7 +167,7 @@ void CloseGraph() {
 }
 
 void SetWindowTitle(const std::string& title) {
-    TheDevices().setTitle(title);
+    TheDevices().setTitle(TitleText(title));
 }
 
 int GetMaxX() {

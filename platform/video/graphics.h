@@ -22,8 +22,9 @@ constexpr int HorizDir = 0;
 void InitGraph();
 // Called once at shutdown; closes the window.
 void CloseGraph();
-// The title of the window around the screen, in UTF-8; where there is no window it goes
-// nowhere. Called by the game as a list is drawn.
+// The title of the window around the screen, in UTF-8 (what is not, and control characters,
+// are mended as title_text.h says); where there is no window it goes nowhere. Called by the
+// game as a list is drawn.
 void SetWindowTitle(const std::string& title);
 
 int GetMaxX();     // 639
