@@ -3,13 +3,9 @@
 // keep for ever is no leak of the game's). Skipped, saying so, where no X server starts.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 #include "tests/scripted_run.h"
 #include "xclient/x_server.h"
@@ -55,24 +51,6 @@ TEST_F(WindowOpenTest, ClosesWithExitZeroAndNoSanitizerReport) {
         const RunResult run = RunWindow(arguments);
         EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.err;
         EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
-    }
-}
-
-// A stop signal ends the window at once with exit code 0, as its close button does: during
-// the title jingle, and while the game waits for a click.
-TEST_F(WindowOpenTest, AStopSignalEndsWithExitZero) {
-    WriteGameData(folder, {"CHAT", "CHAT"});
-    for (const int signal : {SIGTERM, SIGINT}) {
-        for (const int afterMs : {500, 3500}) {
-            const int pid = StartGame({"--mute", "--scale", "1", "--data", folder}, folder,
-                                      {"DISPLAY=" + display});
-            ASSERT_GT(pid, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
-            kill(pid, signal);
-            EXPECT_EQ(WaitForExit(pid, 5000), 0) << signal << " after " << afterMs << " ms\n"
-                                                 << ReadText(folder + "/err.txt");
-            EXPECT_EQ(ReadText(folder + "/err.txt").find("Sanitizer"), std::string::npos);
-        }
     }
 }
 

@@ -13,8 +13,13 @@ namespace {
 // for a writer, so that it can be refused; it changes nothing for the regular files read.
 // A script given through a pipe is opened as any program opens its input.
 int OpenChecked(const std::string& path, bool onlyRegular) {
-    const int descriptor =
-        open(path.c_str(), O_RDONLY | O_CLOEXEC | (onlyRegular ? O_NONBLOCK : 0));
+    int descriptor = -1;
+    // The open of a FIFO waits for a writer; a stop signal meanwhile ends the program.
+    while ((descriptor =
+                open(path.c_str(), O_RDONLY | O_CLOEXEC | (onlyRegular ? O_NONBLOCK : 0))) < 0 &&
+           errno == EINTR) {
+        EndIfStopSignalled();
+    }
     if (descriptor < 0) {
         return -1;
     }

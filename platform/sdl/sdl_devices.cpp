@@ -39,10 +39,11 @@ std::uint64_t SdlNowUs() {
 }
 
 void StartSdl() {
-    // The program catches SIGTERM and SIGINT itself, from its first line on, in every build.
+    // The program catches its stop signals itself, from its first line on, in every build.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    WatchStopSignalsForSdl();
+    // Before the stop signals' thread starts: it reads the clock as it ends the program.
     StartTime = std::chrono::steady_clock::now();
+    WatchStopSignalsForSdl();
 }
 
 void EndSdl() {

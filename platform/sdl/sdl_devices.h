@@ -12,7 +12,7 @@ const Devices& SdlDevices();
 // The pieces of the table, one file each.
 std::uint64_t SdlNowUs();
 void StartSdl();
-// Before SDL starts a thread: a stop signal wakes the window's event wait.
+// Before SDL starts a thread: a stop signal ends the program from a thread of its own.
 void WatchStopSignalsForSdl();
 void EndSdl();
 

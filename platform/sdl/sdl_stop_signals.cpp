@@ -1,32 +1,41 @@
-// No signal interrupts SDL's event wait, and a handler may not touch SDL's event queue. So
-// the stop signals are blocked in every thread (SDL's own threads start later and inherit
-// that) and taken by one thread of their own, which hands the window a quit event: a game
-// waiting for a click ends at once, and the wait needs no timeout to look for them.
-#include <SDL.h>
+// No signal interrupts SDL's event wait, a handler may not touch SDL's event queue, and the
+// game's thread may be waiting for the X server (a present waits for its answer) or in a read
+// or an open of a pipe, none of which a signal handler's flag would end. So the stop signals
+// are blocked in every thread (SDL's own threads start later and inherit that) and taken by
+// one thread of their own, which ends the program itself (EndAtOnceOnStopSignal says how)
+// without calling SDL or X, so it never waits for a server that does not answer.
 #include <pthread.h>
 
 #include <csignal>
-#include <thread>
 
 #include "platform/sdl/sdl_devices.h"
 #include "platform/system/stop_signals.h"
 
+namespace {
+
+sigset_t Stops;
+
+void* TakeStopSignals(void*) {
+    int signal = 0;
+    while (sigwait(&Stops, &signal) != 0) {
+    }
+    EndAtOnceOnStopSignal();
+}
+
+} // namespace
+
 void WatchStopSignalsForSdl() {
-    static sigset_t stops;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGTERM);
-    sigaddset(&stops, SIGINT);
-    if (pthread_sigmask(SIG_BLOCK, &stops, nullptr) != 0) {
+    sigemptyset(&Stops);
+    AddStopSignals(Stops);
+    sigset_t before;
+    if (pthread_sigmask(SIG_BLOCK, &Stops, &before) != 0) {
         return;
     }
-    std::thread([] {
-        int signal = 0;
-        if (sigwait(&stops, &signal) == 0) {
-            // Seen by the next wait even before SDL's events are running.
-            NoteStopSignal();
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-        }
-    }).detach();
+    pthread_t taker;
+    if (pthread_create(&taker, nullptr, TakeStopSignals, nullptr) != 0) {
+        // Without the thread the signals are caught in this one again, as in the headless run.
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        return;
+    }
+    pthread_detach(taker);
 }

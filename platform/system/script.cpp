@@ -12,6 +12,7 @@
 #include "platform/input/press_latch.h"
 #include "platform/system/message_line.h"
 #include "platform/system/program_end.h"
+#include "platform/system/stop_signals.h"
 #include "platform/timer/timer.h"
 #include "platform/video/graphics.h"
 #include "platform/video/png_writer.h"
@@ -109,6 +110,9 @@ void RunStep(const ScriptStep& step) {
     case StepKind::Shot: {
         std::string error;
         if (!WriteIndexedPng(step.file, ScreenWidth, ScreenHeight, ScreenPixels(), error)) {
+            // A stop signal interrupted the open of a FIFO or a write to it: the program ends
+            // in silence, as at any other moment.
+            EndIfStopSignalled();
             WriteLine(stderr, "levorne: cannot write " + Printable(step.file) + ": " + error);
         }
         break;

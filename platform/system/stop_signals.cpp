@@ -1,9 +1,14 @@
 #include "platform/system/stop_signals.h"
 
-#include <atomic>
-#include <csignal>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/sound/tone_log.h"
 #include "platform/system/program_end.h"
+#include "platform/timer/timer.h"
 
 namespace {
 
@@ -11,9 +16,14 @@ namespace {
 std::atomic<bool> StopSignalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+constexpr int StopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 void HandleStopSignal(int) {
     NoteStopSignal();
 }
+
+// How long the ending waits for the game's thread to finish a line of the tone log.
+constexpr int ToneLogWaitMs = 50;
 
 } // namespace
 
@@ -21,10 +31,18 @@ void CatchStopSignals() {
     struct sigaction action {};
     action.sa_handler = HandleStopSignal;
     sigemptyset(&action.sa_mask);
-    // Without SA_RESTART a blocking read returns, so that the signal is seen at once.
+    // Without SA_RESTART a blocking read or open returns, so that the signal is seen at once.
     action.sa_flags = 0;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : StopSignals) {
+        sigaction(signal, &action, nullptr);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void AddStopSignals(sigset_t& signals) {
+    for (const int signal : StopSignals) {
+        sigaddset(&signals, signal);
+    }
 }
 
 void EndIfStopSignalled() {
@@ -35,4 +53,24 @@ void EndIfStopSignalled() {
 
 void NoteStopSignal() {
     StopSignalled = true;
+}
+
+// Not a signal handler: the signal was taken by sigwait, so this thread may lock and write as
+// any thread may. What it must not do is wait for the game's thread, which may be stuck for
+// good in a call to a frozen display server, in Xlib's or SDL's locks, or in a read or an
+// open of a pipe. So it runs none of the game's ending (closing the window would wait for the
+// server), and ends with _exit: exit() would run the destructors of objects the game's thread
+// is still using, and atexit handlers that may call into the display. Its only shared state is
+// the tone log, under the log's own lock, which the game's thread holds only while it writes a
+// line; every message was flushed as it was written, so nothing is lost with stdio's buffers.
+void EndAtOnceOnStopSignal() {
+    NoteStopSignal();
+    int exitCode = 0;
+    for (int waited = 0; waited < ToneLogWaitMs; ++waited) {
+        if (EndToneLogAtOnce(ProgramTimeUs(), exitCode)) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    _exit(exitCode);
 }
