@@ -202,14 +202,16 @@ const StopCase Cases[] = {
          return Stage{
              With(Window, {"--script", MakeFifo(f)}), {"DISPLAY=" + display}, false, AfterMs(500)};
      }},
-    // The shot's open waits for a reader while the jingle's third tone sounds.
+    // The shot's open waits for a reader, as a rule while a tone of the title jingle sounds:
+    // the script's second counts from its reading, which the jingle follows after the
+    // window's start-up, a second at most.
     {"AShotIntoAFifoNobodyReads",
      [](const std::string& f, const std::string& display) {
-         WriteFile(f + "/shot.script", "wait 250\nshot " + MakeFifo(f) + "\n");
+         WriteFile(f + "/shot.script", "wait 1000\nshot " + MakeFifo(f) + "\n");
          return Stage{With(Window, {"--script", f + "/shot.script"}),
                       {"DISPLAY=" + display},
                       true,
-                      AfterTones(f, 3, 300)};
+                      AfterMs(3000)};
      }},
     {"AScriptFifoWithHalfALineHeadless",
      [](const std::string& f, const std::string&) {
@@ -224,6 +226,7 @@ const StopCase Cases[] = {
      [](const std::string& f, const std::string&) {
          return Stage{With(Headless, {"--script", MakeFifo(f)}), {}, false, AfterMs(300)};
      }},
+    // On the virtual clock, the jingle's third tone sounds from 200 ms to 500 ms.
     {"AShotIntoAFifoNobodyReadsHeadless",
      [](const std::string& f, const std::string&) {
          WriteFile(f + "/shot.script", "wait 250\nshot " + MakeFifo(f) + "\n");

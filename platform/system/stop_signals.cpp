@@ -1,10 +1,9 @@
 #include "platform/system/stop_signals.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "platform/sound/tone_log.h"
 #include "platform/system/program_end.h"
@@ -70,7 +69,8 @@ void EndAtOnceOnStopSignal() {
         if (EndToneLogAtOnce(ProgramTimeUs(), exitCode)) {
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const timespec millisecond{0, 1000000};
+        nanosleep(&millisecond, nullptr);
     }
     _exit(exitCode);
 }
