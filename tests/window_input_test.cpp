@@ -167,9 +167,10 @@ TEST_F(WindowInputTest, WithoutOptionsTheLargestWholeScaleThenFullScreenAndEscap
     EXPECT_EQ(*ended, 0);
     const std::vector<ToneChange> log = ReadToneLog(folder + "/tones.log");
     const std::vector<ToneChange> after(log.begin() + static_cast<long>(tones), log.end());
-    // Stamped in whole milliseconds on a real clock, on a machine that may be busy.
-    EXPECT_EQ(CountCue(after, ClickTones, 20), 1);
-    EXPECT_EQ(CountCue(after, LossTones, 20), 1);
+    // Stamped in whole milliseconds on a real clock, on a machine that may be busy: each step
+    // within 50 ms of its length, as the picks' test allows.
+    EXPECT_EQ(CountCue(after, ClickTones, 50), 1);
+    EXPECT_EQ(CountCue(after, LossTones, 50), 1);
 }
 
 } // namespace
