@@ -1,10 +1,13 @@
-// The committed icons are what their tool draws from the committed pictures.
+// The committed icons, the desktop's and the page's, are what their tool draws from the
+// committed pictures.
 #include <gtest/gtest.h>
 
 #include <png.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,12 +40,34 @@ Picture ReadRgba(const std::string& path) {
     return picture;
 }
 
-class GameIconTest : public ::testing::TestWithParam<int> {
+// One icon file: where it is committed, and its side.
+struct IconCase {
+    std::string folder; // under the source tree
+    std::string fileName;
+    int size;
+};
+
+void PrintTo(const IconCase& icon, std::ostream* out) {
+    *out << icon.folder << "/" << icon.fileName;
+}
+
+std::vector<IconCase> AllIcons() {
+    std::vector<IconCase> icons;
+    for (const int size : GameIconSizes) {
+        icons.push_back({"packaging/icons", GameIconFileName(size), size});
+    }
+    for (const PageIconKind& kind : PageIcons) {
+        icons.push_back({"platform/browser/page/icons", kind.fileName, kind.size});
+    }
+    return icons;
+}
+
+class GameIconTest : public ::testing::TestWithParam<IconCase> {
   protected:
     static void SetUpTestSuite() {
         Fresh = MakeTempFolder();
-        const std::string command =
-            std::string("'") + MAKE_ICONS + "' '" + LEVORNE_SOURCE_DIR + "/data' '" + Fresh + "'";
+        const std::string command = std::string("'") + MAKE_ICONS + "' '" + LEVORNE_SOURCE_DIR +
+                                    "/data' '" + Fresh + "' '" + Fresh + "'";
         ToolStatus = std::system(command.c_str());
     }
     static void TearDownTestSuite() { RemoveFolder(Fresh); }
@@ -55,22 +80,72 @@ int GameIconTest::ToolStatus = -1;
 
 TEST_P(GameIconTest, CommittedIconIsWhatTheToolDraws) {
     ASSERT_EQ(ToolStatus, 0);
-    const int size = GetParam();
+    const IconCase& icon = GetParam();
     const Picture committed =
-        ReadRgba(std::string(LEVORNE_SOURCE_DIR) + "/packaging/icons/" + GameIconFileName(size));
-    const Picture fresh = ReadRgba(Fresh + "/" + GameIconFileName(size));
+        ReadRgba(std::string(LEVORNE_SOURCE_DIR) + "/" + icon.folder + "/" + icon.fileName);
+    const Picture fresh = ReadRgba(Fresh + "/" + icon.fileName);
     ASSERT_FALSE(committed.rgba.empty()) << "rewrite them with: cmake --build build --target icons";
     ASSERT_FALSE(fresh.rgba.empty());
-    EXPECT_EQ(committed.width, size);
-    EXPECT_EQ(committed.height, size);
+    EXPECT_EQ(committed.width, icon.size);
+    EXPECT_EQ(committed.height, icon.size);
     EXPECT_TRUE(committed.rgba == fresh.rgba)
-        << GameIconFileName(size)
+        << icon.folder << "/" << icon.fileName
         << " differs; rewrite it with: cmake --build build --target icons";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GameIconTest, ::testing::ValuesIn(GameIconSizes),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Size" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(Icons, GameIconTest, ::testing::ValuesIn(AllIcons()),
+                         [](const ::testing::TestParamInfo<IconCase>& info) {
+                             std::string name;
+                             for (const char c : info.param.fileName) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) {
+                                     name += c;
+                                 }
+                             }
+                             return name;
                          });
+
+// The committed page icons show the desktop's figure: the large one is the 256-pixel desktop
+// icon with every pixel doubled; the maskable one is that icon on opaque black, all its ink
+// inside the circle a launcher keeps.
+TEST(PageIcons, AgreeWithTheDesktopIcon) {
+    const std::string source = LEVORNE_SOURCE_DIR;
+    const Picture desktop = ReadRgba(source + "/packaging/icons/" + GameIconFileName(256));
+    const Picture large = ReadRgba(source + "/platform/browser/page/icons/levorne-512.png");
+    const Picture maskable =
+        ReadRgba(source + "/platform/browser/page/icons/levorne-maskable-512.png");
+    ASSERT_EQ(desktop.width, 256);
+    ASSERT_EQ(large.width, 512);
+    ASSERT_EQ(maskable.width, 512);
+    const auto at = [](const Picture& picture, int x, int y) {
+        const std::size_t i = 4 * static_cast<std::size_t>(y * picture.width + x);
+        return std::vector<std::uint8_t>(picture.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                                         picture.rgba.begin() + static_cast<std::ptrdiff_t>(i + 4));
+    };
+    const std::vector<std::uint8_t> opaqueBlack = {0, 0, 0, 255};
+    int doubledWrong = 0, centreWrong = 0, inkOutsideCircle = 0, transparent = 0;
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            doubledWrong += at(large, x, y) != at(desktop, x / 2, y / 2) ? 1 : 0;
+            const std::vector<std::uint8_t> masked = at(maskable, x, y);
+            transparent += masked[3] != 255 ? 1 : 0;
+            const bool centre = x >= 128 && x < 384 && y >= 128 && y < 384;
+            if (centre) {
+                std::vector<std::uint8_t> figure = at(desktop, x - 128, y - 128);
+                if (figure[3] == 0) {
+                    figure = opaqueBlack;
+                }
+                centreWrong += masked != figure ? 1 : 0;
+            }
+            const double dx = x + 0.5 - 256, dy = y + 0.5 - 256;
+            if (masked != opaqueBlack && dx * dx + dy * dy > 0.4 * 512 * 0.4 * 512) {
+                ++inkOutsideCircle;
+            }
+        }
+    }
+    EXPECT_EQ(doubledWrong, 0);
+    EXPECT_EQ(centreWrong, 0);
+    EXPECT_EQ(inkOutsideCircle, 0);
+    EXPECT_EQ(transparent, 0) << "a maskable icon is opaque";
+}
 
 } // namespace

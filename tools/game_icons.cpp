@@ -8,6 +8,12 @@
 
 const int GameIconSizes[8] = {16, 22, 24, 32, 48, 64, 128, 256};
 
+const PageIconKind PageIcons[3] = {
+    {"levorne-192.png", 192, false},
+    {"levorne-512.png", 512, false},
+    {"levorne-maskable-512.png", 512, true},
+};
+
 namespace {
 
 // A square of the screen: its top left corner and its side.
@@ -21,6 +27,9 @@ constexpr Crop FigureCrop = {0, 2, 272};
 constexpr Crop HeadCrop = {104, 92, 76};
 // Below this size the head alone is shown.
 constexpr int SmallestFigureIcon = 48;
+// The largest icon drawn from the scene itself; larger ones double its pixels, so that every
+// screen pixel keeps one size.
+constexpr int LargestDrawnIcon = 256;
 
 void DrawWholeFigure() {
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
@@ -78,10 +87,58 @@ GameIcon MakeGameIcon(int size) {
     return icon;
 }
 
+namespace {
+
+// Each pixel becomes a square of factor * factor.
+GameIcon Enlarge(const GameIcon& small, int factor) {
+    GameIcon large;
+    large.size = small.size * factor;
+    large.pixels.resize(static_cast<std::size_t>(large.size * large.size));
+    for (int row = 0; row < large.size; ++row) {
+        for (int column = 0; column < large.size; ++column) {
+            large.pixels[static_cast<std::size_t>(row * large.size + column)] =
+                small.pixels[static_cast<std::size_t>((row / factor) * small.size +
+                                                      column / factor)];
+        }
+    }
+    return large;
+}
+
+// A launcher keeps at least the circle of 80 % of the side around the middle: the figure at
+// half the side fits inside it, corners included, on opaque black.
+GameIcon Maskable(int size) {
+    const GameIcon figure = MakeGameIcon(size / 2);
+    GameIcon icon;
+    icon.size = size;
+    icon.transparentBlack = false;
+    icon.pixels.assign(static_cast<std::size_t>(size * size), 0);
+    const int offset = (size - figure.size) / 2;
+    for (int row = 0; row < figure.size; ++row) {
+        for (int column = 0; column < figure.size; ++column) {
+            icon.pixels[static_cast<std::size_t>((row + offset) * size + column + offset)] =
+                figure.pixels[static_cast<std::size_t>(row * figure.size + column)];
+        }
+    }
+    return icon;
+}
+
+} // namespace
+
+GameIcon MakePageIcon(const PageIconKind& kind) {
+    if (kind.maskable) {
+        return Maskable(kind.size);
+    }
+    if (kind.size > LargestDrawnIcon && kind.size % LargestDrawnIcon == 0) {
+        return Enlarge(MakeGameIcon(LargestDrawnIcon), kind.size / LargestDrawnIcon);
+    }
+    return MakeGameIcon(kind.size);
+}
+
 std::string GameIconFileName(int size) {
     return "levorne-" + std::to_string(size) + ".png";
 }
 
 bool WriteGameIcon(const std::string& path, const GameIcon& icon, std::string& error) {
-    return WriteIndexedPng(path, icon.size, icon.size, icon.pixels.data(), error, true);
+    return WriteIndexedPng(path, icon.size, icon.size, icon.pixels.data(), error,
+                           icon.transparentBlack);
 }

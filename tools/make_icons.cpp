@@ -1,22 +1,39 @@
 // Writes the program's icons, levorne-16.png to levorne-256.png, drawn from the pictures of
-// a data folder (the repository's data/) into another folder (packaging/icons/).
+// a data folder (the repository's data/) into another folder (packaging/icons/), and the
+// page's icons into a third (platform/browser/page/icons/).
 #include <iostream>
 #include <string>
 
 #include "platform/files/data_folder.h"
 #include "tools/game_icons.h"
 
+namespace {
+
+bool Write(const std::string& path, const GameIcon& icon) {
+    std::string error;
+    if (!WriteGameIcon(path, icon, error)) {
+        std::cerr << path << ": " << error << std::endl;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: make_icons DATA_DIRECTORY OUTPUT_DIRECTORY" << std::endl;
+    if (argc != 4) {
+        std::cerr << "usage: make_icons DATA_DIRECTORY ICON_DIRECTORY PAGE_ICON_DIRECTORY"
+                  << std::endl;
         return 2;
     }
     SetDataDirectory(argv[1]);
     for (const int size : GameIconSizes) {
-        const std::string path = std::string(argv[2]) + "/" + GameIconFileName(size);
-        std::string error;
-        if (!WriteGameIcon(path, MakeGameIcon(size), error)) {
-            std::cerr << path << ": " << error << std::endl;
+        if (!Write(std::string(argv[2]) + "/" + GameIconFileName(size), MakeGameIcon(size))) {
+            return 1;
+        }
+    }
+    for (const PageIconKind& kind : PageIcons) {
+        if (!Write(std::string(argv[3]) + "/" + kind.fileName, MakePageIcon(kind))) {
             return 1;
         }
     }
