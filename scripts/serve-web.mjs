@@ -13,6 +13,7 @@ const Types = {
     '.wasm': 'application/wasm',
     '.data': 'application/octet-stream',
     '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves with { server, url } once listening; port 0 takes a free one.

@@ -1,21 +1,50 @@
 'use strict';
-// The page around the game: it holds the game on a still screen until a first click, since
-// browsers let sound start only after one; it queues clicks, touches and keys as presses at
-// screen points and key codes; and it lends the module its screen (screen.js), its speaker
-// (speaker.js) and that queue through Module.levorne.
-
-var Module;
+// The page around the game: it holds the game on a still screen until a first click or tap,
+// since browsers let sound start only after one; it queues clicks, taps, keys and the
+// keyboard's keys as presses at screen points and key codes; it lends the module its screen
+// (screen.js), its speaker (speaker.js) and that queue through Module.levorne, and shows
+// what the game says the screen shows (reader.js, keyboard.js). When the game ends, a tap
+// runs it again in a fresh instance of the module, with the same sound.
 
 const LeVorne = (function () {
+    // Taps this soon after the start tap are no presses: a double tap on the still screen
+    // picks nothing.
+    const Guard = 400;
+    const StartLine = 'Cliquez ou touchez pour jouer';
+    const EndLine = 'Fin de la partie. Cliquez ou touchez pour rejouer.';
+
     // 'gate' until the first click, 'starting' while the module still loads after it,
-    // 'running', then 'ended'.
+    // 'running', then 'ended' until the tap that runs the game again.
     let state = 'gate';
     let ready = false;
+    let game = null;
+    let runs = 0;
     let lastError = '';
-    const queue = [];
+    let startedAt = -Infinity;
+    // The start tap's pointer, until its click: that click, however long the finger stayed,
+    // is no press.
+    let startPointer = null;
+    let queue = [];
     let wake = null;
     let waitingForPress = false;
     let pressWaits = 0;
+    const theme = document.getElementById('theme');
+    const said = document.getElementById('said');
+
+    // The module's code and data are fetched once; every run is a fresh instance of them.
+    function compiled(response) {
+        return WebAssembly.compileStreaming(response).catch(() =>
+            fetch('levorne.wasm').then((again) => again.arrayBuffer()).then(WebAssembly.compile));
+    }
+    const code = fetch('levorne.wasm').then(compiled);
+    const data = fetch('levorne.data').then((response) => {
+        if (!response.ok) {
+            throw new Error(`levorne.data: HTTP ${response.status}`);
+        }
+        return response.arrayBuffer();
+    });
+    // levorne.js, deferred after this script, has run by then.
+    const parsed = new Promise((done) => document.addEventListener('DOMContentLoaded', done));
 
     function gameArguments() {
         const args = ['--data', '/data'];
@@ -26,9 +55,33 @@ const LeVorne = (function () {
         return args;
     }
 
-    function startGame() {
+    function say(text) {
+        said.textContent = text;
+    }
+
+    function showStill(line) {
+        PageScreen.stillScreen(line);
+        say(line);
+    }
+
+    function run() {
         state = 'running';
-        Module.callMain(gameArguments());
+        ++runs;
+        PageSpeaker.restartClock();
+        game.callMain(gameArguments());
+    }
+
+    // The start tap (or key) lets the sound start; it is no press for the board. tap: the
+    // pointer whose click is still to come.
+    function begin(event, tap) {
+        startedAt = event.timeStamp;
+        startPointer = tap;
+        PageSpeaker.open();
+        lastError = '';
+        state = 'starting';
+        if (ready) {
+            run();
+        }
     }
 
     function push(event) {
@@ -38,24 +91,46 @@ const LeVorne = (function () {
         }
     }
 
+    function pressesNow(event) {
+        return state === 'running' && event.timeStamp - startedAt >= Guard;
+    }
+
+    // Whether a click on a key presses: not before the game runs, not as the end of the
+    // start tap however long the finger stayed.
+    function keyCounts(event) {
+        if (state === 'gate' || state === 'ended') {
+            // A screen reader activates a key with a click alone.
+            begin(event, null);
+            return false;
+        }
+        if (startPointer !== null && event.pointerId === startPointer) {
+            startPointer = null;
+            return false;
+        }
+        return pressesNow(event);
+    }
+
     function onPointerDown(event) {
         if (!event.isPrimary || event.button !== 0) {
             return;
         }
-        event.preventDefault();
-        if (state === 'gate') {
-            // This click only lets the sound start; it is no press for the board.
-            PageSpeaker.open();
-            state = 'starting';
-            if (ready) {
-                startGame();
-            }
-        } else if (state === 'running') {
-            const [x, y] = PageScreen.screenPoint(event.clientX, event.clientY);
-            push({ kind: 1, x, y });
-        } else if (state === 'ended') {
-            window.location.reload();
+        const onKeyboard = event.target instanceof Element && event.target.closest('#keys') !== null;
+        if (!onKeyboard) {
+            event.preventDefault();
         }
+        if (state === 'gate' || state === 'ended') {
+            begin(event, event.pointerId);
+            return;
+        }
+        startPointer = null;
+        // With the keyboard on the glass, only the screen itself takes taps; a mouse's click
+        // in the letterbox lands on the screen's edge, as the mouse driver puts it.
+        const touchLayout = document.documentElement.classList.contains('touch');
+        if (onKeyboard || (touchLayout && event.target !== PageScreen.canvas) || !pressesNow(event)) {
+            return;
+        }
+        const [x, y] = PageScreen.screenPoint(event.clientX, event.clientY);
+        push({ kind: 1, x, y });
     }
 
     // The game's codes: capitals, Escape 27, and 256 for Alt+Enter, which switches full
@@ -74,7 +149,17 @@ const LeVorne = (function () {
     }
 
     function onKeyDown(event) {
-        if (state !== 'running' || event.repeat) {
+        if (event.repeat) {
+            return;
+        }
+        if ((state === 'gate' || state === 'ended') && (event.key === 'Enter' || event.key === ' ') &&
+            !event.ctrlKey && !event.metaKey && !event.altKey) {
+            // Without a pointer, Enter or Space starts, as a click does.
+            event.preventDefault();
+            begin(event, null);
+            return;
+        }
+        if (state !== 'running') {
             return;
         }
         // Shortcuts of the browser stay the browser's (Ctrl+Q among them).
@@ -83,6 +168,16 @@ const LeVorne = (function () {
         if (code !== 0) {
             event.preventDefault();
             push({ kind: 2, x: code, y: 0 });
+        }
+    }
+
+    // What the game reports the screen shows, whenever it changes.
+    function showReading(reading) {
+        PageKeyboard.showUsed(reading.outcome === 'playing' ? reading.used : '');
+        theme.textContent = reading.theme === '' ? '' : 'Thème : ' + reading.theme;
+        const text = PageReader.say(reading);
+        if (text !== '') {
+            say(text);
         }
     }
 
@@ -120,48 +215,109 @@ const LeVorne = (function () {
         toggleFullscreen: PageScreen.toggleFullscreen,
         hasSound: () => PageSpeaker.audio !== null,
         setTone: PageSpeaker.setTone,
+        showReading,
     };
 
-    Module = {
-        canvas: PageScreen.canvas,
-        noInitialRun: true,
-        levorne: bridge,
-        print(text) {
-            console.log(text);
-        },
-        printErr(text) {
-            lastError = text;
-            console.warn(text);
-        },
-        onRuntimeInitialized() {
+    function ended(code) {
+        state = 'ended';
+        game = null;
+        ready = false;
+        queue = [];
+        wake = null;
+        waitingForPress = false;
+        PageKeyboard.reset();
+        theme.textContent = '';
+        // A refused option prints its reason, then the usage, on one line: the reason is
+        // what the player needs.
+        const reason = lastError.split('; ')[0];
+        showStill(code === 0 || reason === '' ? EndLine : reason);
+        // The next run waits ready for the tap, once this one has unwound.
+        setTimeout(prepare, 0);
+    }
+
+    function failed(error) {
+        console.error(`levorne: the game could not be loaded: ${error.message || error}`);
+        showStill('Le jeu n’a pas pu être chargé.');
+    }
+
+    function prepare() {
+        Promise.all([code, data, parsed]).then(([module, bytes]) => LevorneModule({
+            noInitialRun: true,
+            levorne: bridge,
+            print(text) {
+                console.log(text);
+            },
+            printErr(text) {
+                lastError = text;
+                console.warn(text);
+            },
+            instantiateWasm(imports, receive) {
+                WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
+                return {};
+            },
+            // The data files come from the one download; the game only reads them.
+            getPreloadedPackage: () => bytes,
+            onExit: ended,
+        })).then((instance) => {
+            game = instance;
             ready = true;
+            performance.mark('levorne-ready');
             if (state === 'starting') {
-                startGame();
+                run();
             }
-        },
-        onExit(code) {
-            state = 'ended';
-            // A refused option prints its reason, then the usage, on one line: the reason is
-            // what the player needs.
-            const reason = lastError.split('; ')[0];
-            PageScreen.stillScreen(code === 0 || reason === ''
-                ? 'Fin de la partie. Cliquez ou touchez pour rejouer.' : reason);
-        },
-    };
+        }).catch(failed);
+    }
 
-    PageScreen.stillScreen('Cliquez ou touchez pour jouer');
+    // A new build found while the still screen waits for the first tap replaces this one at
+    // once; once a game runs, it waits for the next visit.
+    function watchForNewBuild() {
+        if (!('serviceWorker' in navigator)) {
+            return;
+        }
+        const served = navigator.serviceWorker.controller !== null;
+        const takeOver = (worker) => {
+            if (served && state === 'gate') {
+                worker.postMessage('take over');
+            }
+        };
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+            if (served && state === 'gate') {
+                window.location.reload();
+            }
+        });
+        navigator.serviceWorker.register('sw.js').then((registration) => {
+            if (registration.waiting) {
+                takeOver(registration.waiting);
+            }
+            registration.addEventListener('updatefound', () => {
+                const worker = registration.installing;
+                worker.addEventListener('statechange', () => {
+                    if (worker.state === 'installed') {
+                        takeOver(worker);
+                    }
+                });
+            });
+        }).catch((error) => console.warn(`levorne: no offline play: ${error.message}`));
+    }
+
+    PageKeyboard.listen((key) => push({ kind: 2, x: key, y: 0 }), keyCounts);
+    say(StartLine);
+    prepare();
     document.addEventListener('pointerdown', onPointerDown);
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('contextmenu', (event) => event.preventDefault());
+    window.addEventListener('load', watchForNewBuild);
 
-    // Read by the tests: the audio context, every tone change placed on its clock, the still
-    // screen's line, and whether the game sleeps until the next press (pressWaits counts
-    // those sleeps).
+    // Read by the tests and the bench: the audio context, every tone change placed on its
+    // clock, the still screen's line, the runs of the game, and whether the game sleeps until
+    // the next press (pressWaits counts those sleeps).
     return {
         get audio() {
             return PageSpeaker.audio;
         },
-        tones: PageSpeaker.tones,
+        get tones() {
+            return PageSpeaker.tones;
+        },
         get line() {
             return PageScreen.line;
         },
@@ -170,6 +326,9 @@ const LeVorne = (function () {
         },
         get ready() {
             return ready;
+        },
+        get runs() {
+            return runs;
         },
         get waitingForPress() {
             return waitingForPress;

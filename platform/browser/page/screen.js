@@ -1,58 +1,25 @@
 'use strict';
-// The game's 640 x 480 screen on the page's canvas: at the largest whole number of device
-// pixels per screen pixel that fits the window, letterboxed on black, never smoothed.
+// The game's 640 x 480 screen on the page's canvas, sized by the page's layout (index.html):
+// the framebuffer's palette indices painted in the palette's colours, the still screen of
+// the page's own lines, the pointer and full screen.
 
 const PageScreen = (function () {
     const Width = 640;
     const Height = 480;
 
-    const canvas = document.getElementById('screen');
-    const context = canvas.getContext('2d', { alpha: false });
+    const canvas = PageLayout.canvas;
+    const context = PageLayout.context;
     const image = context.createImageData(Width, Height);
     const texels = new Uint32Array(image.data.buffer);
     const lookup = new Uint32Array(16);
-    let shownLine = '';
-
-    function fitToWindow() {
-        const ratio = window.devicePixelRatio || 1;
-        const deviceWidth = Math.floor(window.innerWidth * ratio);
-        const deviceHeight = Math.floor(window.innerHeight * ratio);
-        const fit = Math.min(deviceWidth / Width, deviceHeight / Height);
-        // Below one device pixel a screen pixel no whole scale fits: the screen shrinks to
-        // the window rather than lose its edge.
-        const scale = fit >= 1 ? Math.floor(fit) : fit;
-        // Whole device pixels for the offsets too, so no screen pixel straddles two.
-        const left = Math.max(0, Math.floor((deviceWidth - Width * scale) / 2));
-        const top = Math.max(0, Math.floor((deviceHeight - Height * scale) / 2));
-        canvas.style.width = (Width * scale) / ratio + 'px';
-        canvas.style.height = (Height * scale) / ratio + 'px';
-        canvas.style.left = left / ratio + 'px';
-        canvas.style.top = top / ratio + 'px';
-    }
-
-    fitToWindow();
-    window.addEventListener('resize', fitToWindow);
-    // A window moved to a screen of another pixel density fires no resize.
-    (function watchDensity() {
-        const query = window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-        query.addEventListener('change', () => {
-            fitToWindow();
-            watchDensity();
-        }, { once: true });
-    })();
+    let shownLine = 'Cliquez ou touchez pour jouer';
 
     return {
         canvas,
         // The page's own still screen, before and after the game: one line on black.
         stillScreen(line) {
             shownLine = line;
-            context.fillStyle = '#000';
-            context.fillRect(0, 0, Width, Height);
-            context.fillStyle = '#fff';
-            context.font = 'bold 18px monospace';
-            context.textAlign = 'center';
-            context.textBaseline = 'middle';
-            context.fillText(line, Width / 2, Height / 2);
+            PageLayout.stillScreen(line);
         },
         get line() {
             return shownLine;

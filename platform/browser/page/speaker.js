@@ -12,14 +12,23 @@ const PageSpeaker = (function () {
     let audio = null;
     let oscillator = null;
     let volume = null;
+    // The sound key's switch, after the tones' own gain: the game's tones go on being
+    // placed while it is off, so that turning it on mid-cue sounds the rest of the cue.
+    let output = null;
+    let muted = false;
     let offset = null;
     // Every change placed, for the tests: { hz, at: audio clock, stamp: game clock } in s.
     const tones = [];
 
     return {
-        // Called inside the first click: only then may a page start sound.
+        // Called inside the start tap: only then may a page start sound. The one audio context
+        // serves every run of the game; a browser may have suspended it since.
         open() {
             const Context = window.AudioContext || window.webkitAudioContext;
+            if (audio !== null) {
+                audio.resume();
+                return;
+            }
             if (!Context) {
                 return;
             }
@@ -28,7 +37,9 @@ const PageSpeaker = (function () {
             oscillator.type = 'square';
             volume = audio.createGain();
             volume.gain.value = 0;
-            oscillator.connect(volume).connect(audio.destination);
+            output = audio.createGain();
+            output.gain.value = muted ? 0 : 1;
+            oscillator.connect(volume).connect(output).connect(audio.destination);
             oscillator.start();
             audio.resume();
         },
@@ -36,6 +47,20 @@ const PageSpeaker = (function () {
             return audio;
         },
         tones,
+        get muted() {
+            return muted;
+        },
+        setMuted(off) {
+            muted = off;
+            if (output !== null) {
+                output.gain.setValueAtTime(muted ? 0 : 1, audio.currentTime);
+            }
+        },
+        // A new run of the game starts its clock at 0 again: its first change is placed from
+        // the present.
+        restartClock() {
+            offset = null;
+        },
         // hz 0 silences; stamp is the game's clock in seconds when the game made the change.
         setTone(hz, stamp) {
             if (audio === null) {
