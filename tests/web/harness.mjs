@@ -36,10 +36,17 @@ export function launchBrowser() {
 // A page of the game in a context of its own; every page error, console error and failed
 // request is collected in errors. beforePage runs in the page before its own scripts.
 export async function openGame(browser, url, {
-    viewport, deviceScaleFactor = 1, hasTouch = false, query = '', beforePage = null,
+    viewport, deviceScaleFactor = 1, hasTouch = false, isMobile = false, query = '', beforePage = null,
 }) {
-    const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch });
-    const page = await context.newPage();
+    const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch, isMobile });
+    const { page, errors } = await watchPage(await context.newPage(), beforePage);
+    await page.goto(url + query);
+    await page.waitForFunction(() => LeVorne.ready);
+    return { page, errors, context, close: () => context.close() };
+}
+
+// Collects every page error, console error, failed request and HTTP error of the page.
+export async function watchPage(page, beforePage = null) {
     if (beforePage !== null) {
         await page.addInitScript(beforePage);
     }
@@ -56,9 +63,20 @@ export async function openGame(browser, url, {
             errors.push(`HTTP ${response.status()}: ${response.url()}`);
         }
     });
-    await page.goto(url + query);
-    await page.waitForFunction(() => LeVorne.ready);
-    return { page, errors, close: () => context.close() };
+    return { page, errors };
+}
+
+// The phones the page is tried on, in Chromium's mobile emulation with touch.
+export const Phones = [
+    { name: '390 × 844 upright', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
+    { name: '360 × 640 upright', viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 },
+    { name: '844 × 390 turned', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 },
+];
+export function onPhone(phone, query = '', beforePage = null) {
+    return {
+        viewport: phone.viewport, deviceScaleFactor: phone.deviceScaleFactor, hasTouch: true,
+        isMobile: true, query, beforePage,
+    };
 }
 
 export async function canvasBox(page) {
@@ -117,7 +135,7 @@ export function cellCentre(letter) {
 }
 
 // Runs act, then waits until the game sleeps for the next press again (or has ended).
-async function settleAfter(page, act) {
+export async function settleAfter(page, act) {
     const before = await page.evaluate(() => LeVorne.pressWaits);
     await act();
     await page.waitForFunction(
@@ -126,10 +144,49 @@ async function settleAfter(page, act) {
     );
 }
 
-// The gate's click, at screen point (x, y), then the title until the board waits.
-export async function startGame(page, [x, y] = [320, 300]) {
+// The gate's click (or tap), at screen point (x, y), then the title until the board waits.
+export async function startGame(page, [x, y] = [320, 300], { touch = false } = {}) {
     const [clientX, clientY] = await clientPoint(page, x, y);
-    await settleAfter(page, () => page.mouse.click(clientX, clientY));
+    await settleAfter(page, () =>
+        touch ? page.touchscreen.tap(clientX, clientY) : page.mouse.click(clientX, clientY));
+}
+
+// The keyboard's keys by name: the letters, 'end' (Fin) and 'sound'.
+export async function keyCentre(page, name) {
+    return page.evaluate((key) => {
+        const box = PageLayout.keys[key].getBoundingClientRect();
+        return [box.left + box.width / 2, box.top + box.height / 2];
+    }, name);
+}
+
+// A tap on the key at once, without waiting for the game.
+export async function tapKey(page, name) {
+    const [x, y] = await keyCentre(page, name);
+    await page.touchscreen.tap(x, y);
+}
+
+// A tap on the letter's key, then the game until it waits for the next press.
+export async function pickKey(page, letter) {
+    const [x, y] = await keyCentre(page, letter);
+    await settleAfter(page, () => page.touchscreen.tap(x, y));
+}
+
+// Where the screen, the theme and every key are, in CSS pixels, with the page's own extent.
+export async function layoutOf(page) {
+    return page.evaluate(() => {
+        const rect = (element) => {
+            const box = element.getBoundingClientRect();
+            return { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+        };
+        return {
+            screen: rect(document.getElementById('screen')),
+            theme: rect(document.getElementById('theme')),
+            keys: Object.entries(PageLayout.keys).map(([name, key]) => ({ name, ...rect(key) })),
+            pageWidth: document.documentElement.scrollWidth,
+            pageHeight: document.documentElement.scrollHeight,
+            ratio: window.devicePixelRatio,
+        };
+    });
 }
 
 // Clicks at the letter's cell at once, without waiting for the game.
