@@ -8,6 +8,7 @@
 #include "game/game_state.h"
 #include "game/letter_board.h"
 #include "game/scene.h"
+#include "game/screen_report.h"
 #include "game/sound_cues.h"
 #include "game/themes.h"
 #include "game/word_lists.h"
@@ -128,6 +129,7 @@ void PlayGame() {
     if (MaskedWord == SecretWord) {
         AddToScore(5);
         RevealSecretWord();
+        ReportScreen(GameOutcome::Won);
         PlayCue(WinJingle);
     } else {
         if (!IsCapital(LastKey)) {
@@ -138,6 +140,7 @@ void PlayGame() {
         }
         AddToScore(-2);
         RevealSecretWord();
+        ReportScreen(GameOutcome::Lost);
         PlayCue(LossJingle);
     }
     CloseWordList();
@@ -166,6 +169,7 @@ void RunLeVorne() {
 
     WaitMs(200);
     CloseGraph();
+    ReportScreen(GameOutcome::Ended);
     ClrScr();
     EndProgram(0);
 }

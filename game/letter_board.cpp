@@ -6,6 +6,7 @@
 #include "fonts/shade_text.h"
 #include "game/bevel.h"
 #include "game/game_state.h"
+#include "game/screen_report.h"
 #include "game/sound_cues.h"
 #include "platform/files/text_files.h"
 #include "platform/input/keys.h"
@@ -111,6 +112,7 @@ std::uint8_t PickLetter() {
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
     // Drawn over its own previous text, which it only ever extends by one letter.
     DrawRunTextMedium(UsedLetters, 250, 432, 4, 8);
+    ReportScreen(GameOutcome::Playing);
 
     std::uint8_t picked = NoPick;
     for (;;) {

@@ -20,13 +20,16 @@ void LoadThemes() {
     }
 }
 
-std::string TitleForList(int listNumber) {
-    const std::string plain = "Le Vorne";
-    if (listNumber < 1 || static_cast<std::size_t>(listNumber) > ThemeNames.size() ||
-        ThemeNames[static_cast<std::size_t>(listNumber) - 1].empty()) {
-        return plain;
+std::string ThemeOfList(int listNumber) {
+    if (listNumber < 1 || static_cast<std::size_t>(listNumber) > ThemeNames.size()) {
+        return "";
     }
-    return plain + " - " + ThemeNames[static_cast<std::size_t>(listNumber) - 1];
+    return ThemeNames[static_cast<std::size_t>(listNumber) - 1];
+}
+
+std::string TitleForList(int listNumber) {
+    const std::string theme = ThemeOfList(listNumber);
+    return theme.empty() ? "Le Vorne" : "Le Vorne - " + theme;
 }
 
 void ShowListTheme(int listNumber) {

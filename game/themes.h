@@ -5,6 +5,8 @@
 
 // Reads "THEMES.TXT" once, if the data folder has it.
 void LoadThemes();
+// The list's theme, UTF-8, or empty for a list without one.
+std::string ThemeOfList(int listNumber);
 // "Le Vorne - " and the list's theme, or "Le Vorne" for a list without one.
 std::string TitleForList(int listNumber);
 // Shows the list's title in the window.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+struct ScreenText;
+
 // A wait with this deadline lasts until an event comes.
 constexpr std::uint64_t NoDeadline = UINT64_MAX;
 
@@ -26,6 +28,9 @@ struct Devices {
     void (*setTitle)(const std::string& title);
     // Between a window and the whole screen; where there is no window, nothing.
     void (*toggleFullscreen)();
+    // What the screen says, as text (platform/video/screen_text.h), whenever it changes; a
+    // window ignores it.
+    void (*tellScreenText)(const ScreenText& text);
 
     // Microseconds since start: real, or virtual for the headless twin.
     std::uint64_t (*nowUs)();

@@ -276,6 +276,9 @@ const BadInput Rows[] = {
      "levorne: cannot write the tone log /dev/full: No space left on device", NoScreen},
     {"ToneLogInAMissingFolder", [](const std::string&) {}, "--tone-log /nonexistent/levorne/t.log",
      2, Said::OnErr, "cannot write the tone log /nonexistent/levorne/t.log", NoScreen},
+    {"ScreenTextInAMissingFolder", [](const std::string&) {},
+     "--screen-text /nonexistent/levorne/s.txt", 2, Said::OnErr,
+     "cannot write the screen text /nonexistent/levorne/s.txt", NoScreen},
     // Signals, as closing the window: exit 0 at once, whatever the program was doing.
     {"SigtermDuringABlockedRead", [](const std::string&) {}, "", 0, Said::Nothing, "", NoScreen,
      SIGTERM},

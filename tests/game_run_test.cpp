@@ -258,4 +258,48 @@ TEST_F(GameRunTest, AShotIsTheScreenAsPaletteIndices) {
     EXPECT_EQ(screen[100 * 640 + 100], 0);
 }
 
+// What the screen says, as text, line by line as the headless twin writes it: each redraw of
+// the word and the letters, the revealed word of a won and a lost game, and the end.
+TEST_F(GameRunTest, TheScreenTextSaysWhatTheScreenShowsWheneverItChanges) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    const std::string log = folder + "/screen.txt";
+    const RunResult run = RunGame(
+        folder, AfterTitleScreen + ClickOn("HXAT") + BetweenGames + ClickOn("\x1b") + BetweenGames,
+        "--seed 7 --screen-text " + log);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadText(log), "playing\t\tC---\t\t0\t0\n"
+                             "playing\t\tCH--\tH\t0\t0\n"
+                             "playing\t\tCH--\tHX\t1\t0\n"
+                             "playing\t\tCHA-\tHXA\t1\t0\n"
+                             "won\t\tCHAT\tHXAT\t1\t0\n"
+                             "playing\t\tC---\t\t0\t5\n"
+                             "lost\t\tCHAT\t\t0\t5\n"
+                             "ended\t\t\t\t0\t\n");
+}
+
+// The theme comes as the window's title has it, the word in UTF-8 from the list's code page.
+TEST_F(GameRunTest, TheScreenTextHasTheThemeAndTheWordInUtf8) {
+    WriteGameData(folder, {"CAF\x90", "CAF\x90"});
+    std::string themes;
+    for (int list = 1; list <= 30; ++list) {
+        themes += "M\xC3\xA9tiers\r\n";
+    }
+    WriteFile(folder + "/THEMES.TXT", themes);
+    const std::string log = folder + "/screen.txt";
+    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("\x1b") + BetweenGames,
+                                  "--seed 7 --screen-text " + log);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadText(log), "playing\tM\xC3\xA9tiers\tC---\t\t0\t0\n"
+                             "lost\tM\xC3\xA9tiers\tCAF\xC3\x89\t\t0\t0\n"
+                             "ended\t\t\t\t0\t\n");
+}
+
+TEST_F(GameRunTest, TheScreenTextIsTheHeadlessTwinsOnly) {
+    const int pid =
+        StartGame({"--screen-text", folder + "/screen.txt", "--data", folder, "--mute"}, folder);
+    EXPECT_EQ(WaitForExit(pid, 10000), 2);
+    EXPECT_NE(ReadText(folder + "/err.txt").find("--screen-text needs --headless"),
+              std::string::npos);
+}
+
 } // namespace

@@ -14,6 +14,7 @@ const Devices Browser = {
     .setPointerVisible = SetBrowserPointerVisible,
     .setTitle = SetBrowserTitle,
     .toggleFullscreen = ToggleBrowserFullscreen,
+    .tellScreenText = ShowBrowserScreenText,
     .nowUs = BrowserNowUs,
     .waitUntil = WaitForPageEvents,
     .openSpeaker = OpenBrowserSpeaker,

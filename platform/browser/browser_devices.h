@@ -19,6 +19,7 @@ void PresentBrowserScreenIfChanged();
 void SetBrowserPointerVisible(bool visible);
 void SetBrowserTitle(const std::string& title);
 void ToggleBrowserFullscreen();
+void ShowBrowserScreenText(const ScreenText& text);
 
 void OpenBrowserSpeaker();
 void CloseBrowserSpeaker();

@@ -4,6 +4,7 @@
 
 #include "platform/browser/browser_devices.h"
 #include "platform/video/graphics.h"
+#include "platform/video/screen_text.h"
 
 namespace {
 
@@ -19,6 +20,17 @@ EM_JS(void, SetPageTitle, (const char* title), {
 });
 EM_JS(void, TogglePageFullscreen, (), {
     Module.levorne.toggleFullscreen();
+});
+EM_JS(void, ShowPageReading, (const char* outcome, const char* theme, const char* word,
+                              const char* used, int wrong, const char* score), {
+    Module.levorne.showReading({
+        outcome: UTF8ToString(outcome),
+        theme: UTF8ToString(theme),
+        word: UTF8ToString(word),
+        used: UTF8ToString(used),
+        wrong: wrong,
+        score: UTF8ToString(score),
+    });
 });
 // clang-format on
 
@@ -53,4 +65,11 @@ void SetBrowserTitle(const std::string& title) {
 
 void ToggleBrowserFullscreen() {
     TogglePageFullscreen();
+}
+
+// The page marks the used letters on its keyboard, shows the theme and tells screen readers.
+void ShowBrowserScreenText(const ScreenText& text) {
+    const char* const outcomes[] = {"playing", "won", "lost", "ended"};
+    ShowPageReading(outcomes[static_cast<int>(text.outcome)], text.theme.c_str(), text.word.c_str(),
+                    text.usedLetters.c_str(), text.wrongPicks, text.score.c_str());
 }

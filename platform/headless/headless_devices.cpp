@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/system/program_end.h"
+#include "platform/video/screen_text.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ const Devices Headless = {
     .setPointerVisible = NoPointer,
     .setTitle = NoTitle,
     .toggleFullscreen = Nothing,
+    // Into the screen text log, when --screen-text asked for one.
+    .tellScreenText = LogScreenText,
     .nowUs = VirtualNowUs,
     .waitUntil = MoveClockTo,
     .openSpeaker = Nothing,

@@ -4,7 +4,12 @@
 
 #include <chrono>
 
+#include "platform/video/screen_text.h"
+
 namespace {
+
+// The window shows what its screen says; the title bar has the theme.
+void IgnoreScreenText(const ScreenText&) {}
 
 std::chrono::steady_clock::time_point StartTime = std::chrono::steady_clock::now();
 
@@ -17,6 +22,7 @@ const Devices Sdl = {
     .setPointerVisible = SetSdlPointerVisible,
     .setTitle = SetSdlTitle,
     .toggleFullscreen = ToggleSdlFullscreen,
+    .tellScreenText = IgnoreScreenText,
     .nowUs = SdlNowUs,
     .waitUntil = WaitForSdlEvents,
     .openSpeaker = OpenSdlSpeaker,

@@ -6,7 +6,7 @@
 
 const char* const UsageLine =
     "usage: levorne [--data DIR] [--seed N] [--scale N] [--fullscreen] [--mute] [--headless] "
-    "[--script FILE] [--tone-log FILE] [--help] [--version]";
+    "[--script FILE] [--tone-log FILE] [--screen-text FILE] [--help] [--version]";
 
 const char* const HelpText = R"(Le Vorne, a French hangman game.
 
@@ -19,6 +19,9 @@ const char* const HelpText = R"(Le Vorne, a French hangman game.
   --script FILE    play the steps of FILE (click X Y, key NAME, wait MS, shot FILE,
                    close)
   --tone-log FILE  write a line "T F" for every change of the speaker
+  --screen-text FILE
+                   with --headless: write a line of what the screen says, as text,
+                   whenever it changes
   --help           this text
   --version        the version
 
@@ -91,6 +94,11 @@ bool ParseCommandLine(int argc, const char* const* argv, PlatformOptions& option
                 return false;
             }
             options.toneLogPath = text;
+        } else if (option == "--screen-text") {
+            if (!value(text)) {
+                return false;
+            }
+            options.screenTextPath = text;
         } else if (option == "--fullscreen") {
             options.fullscreen = true;
         } else if (option == "--mute") {
@@ -105,6 +113,11 @@ bool ParseCommandLine(int argc, const char* const* argv, PlatformOptions& option
             error = "unknown option " + Printable(option);
             return false;
         }
+    }
+    // Only the headless twin writes it: a window would leave the file empty.
+    if (!options.screenTextPath.empty() && !options.headless) {
+        error = "--screen-text needs --headless";
+        return false;
     }
     return true;
 }

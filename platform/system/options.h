@@ -13,6 +13,7 @@ struct PlatformOptions {
     bool headless = false;
     std::string scriptPath;
     std::string toneLogPath;
+    std::string screenTextPath;
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -14,6 +14,7 @@
 #include "platform/system/script.h"
 #include "platform/system/standard_streams.h"
 #include "platform/system/stop_signals.h"
+#include "platform/video/screen_text.h"
 
 #ifndef LEVORNE_VERSION
 #define LEVORNE_VERSION "1.0.0"
@@ -80,6 +81,9 @@ void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
     }
     if (!options.toneLogPath.empty() && !OpenToneLog(options.toneLogPath, error)) {
         RefuseToStart(error);
+    }
+    if (!options.screenTextPath.empty() && !OpenScreenTextLog(options.screenTextPath, error)) {
+        RefuseCommandLine(error);
     }
     SetDataDirectory(FindDataFolder(options.dataDirectory, argc > 0 ? argv[0] : nullptr));
     SetProgramEnding(CloseEverything);

@@ -1,0 +1,54 @@
+#include "platform/video/screen_text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/devices.h"
+#include "platform/system/message_line.h"
+#include "platform/video/code_page_850.h"
+
+namespace {
+
+std::FILE* ScreenTextLog = nullptr;
+
+const char* OutcomeName(GameOutcome outcome) {
+    switch (outcome) {
+    case GameOutcome::Playing:
+        return "playing";
+    case GameOutcome::Won:
+        return "won";
+    case GameOutcome::Lost:
+        return "lost";
+    case GameOutcome::Ended:
+        return "ended";
+    }
+    return "playing";
+}
+
+} // namespace
+
+void TellScreenText(const ScreenText& text) {
+    ScreenText said = text;
+    said.word = Utf8FromCodePage850(text.word);
+    TheDevices().tellScreenText(said);
+}
+
+bool OpenScreenTextLog(const std::string& path, std::string& error) {
+    ScreenTextLog = std::fopen(path.c_str(), "w");
+    if (ScreenTextLog == nullptr) {
+        error = "cannot write the screen text " + Printable(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+void LogScreenText(const ScreenText& text) {
+    if (ScreenTextLog == nullptr) {
+        return;
+    }
+    std::fprintf(ScreenTextLog, "%s\t%s\t%s\t%s\t%d\t%s\n", OutcomeName(text.outcome),
+                 text.theme.c_str(), text.word.c_str(), text.usedLetters.c_str(), text.wrongPicks,
+                 text.score.c_str());
+    std::fflush(ScreenTextLog);
+}
