@@ -41,8 +41,13 @@ export async function openGame(browser, url, {
     const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch, isMobile });
     const { page, errors } = await watchPage(await context.newPage(), beforePage);
     await page.goto(url + query);
-    await page.waitForFunction(() => LeVorne.ready);
+    await gameReady(page);
     return { page, errors, context, close: () => context.close() };
+}
+
+// Resolves once the page's scripts have run and the module waits for the start tap.
+export async function gameReady(page) {
+    await page.waitForFunction(() => typeof LeVorne !== 'undefined' && LeVorne.ready);
 }
 
 // Collects every page error, console error, failed request and HTTP error of the page.

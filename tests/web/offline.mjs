@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { PNG } from 'pngjs';
 import { startServer } from '../../scripts/serve-web.mjs';
-import { Phones, onPhone, pickKey, startGame, watchPage } from './harness.mjs';
+import { Phones, gameReady, onPhone, pickKey, startGame } from './harness.mjs';
 import { SeedQuery, assertScreenIs } from './game_facts.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -20,13 +20,14 @@ function test(name, body) {
     tests.push({ name, body });
 }
 
-// Resolves once the page's service worker is active and has kept every file.
+// Resolves once the page's service worker is active and has kept the build; fails after 20 s.
 async function offlineReady(page) {
-    await page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.ready;
-        const kept = await caches.open((await caches.keys()).find((name) => name.startsWith('levorne-')));
-        return registration.active !== null && (await kept.keys()).length > 0;
-    });
+    await page.evaluate(() => Promise.race([
+        navigator.serviceWorker.ready,
+        new Promise((done, fail) => setTimeout(() => fail(new Error('no service worker after 20 s')), 20000)),
+    ]));
+    assert.ok(await page.evaluate(async () => (await caches.keys()).some((name) => name.startsWith('levorne-'))),
+        'the service worker kept nothing');
 }
 
 test('after one visit the page loads offline and plays a game', async ({ open, native }) => {
@@ -34,7 +35,7 @@ test('after one visit the page loads offline and plays a game', async ({ open, n
     await offlineReady(page);
     await context.setOffline(true);
     await page.reload();
-    await page.waitForFunction(() => LeVorne.ready);
+    await gameReady(page);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
     await startGame(page, [320, 300], { touch: true });
     for (const letter of ['E', 'K', 'R']) {
@@ -67,11 +68,12 @@ test('a new build waits while a game runs and replaces the old one at the next v
         try {
             const { page: playing } = await watch(await context.newPage());
             await playing.goto(url + SeedQuery);
-            await playing.waitForFunction(() => LeVorne.ready);
+            await gameReady(playing);
             await offlineReady(playing);
             // The second visit is the first one the service worker serves.
             await playing.reload();
-            await playing.waitForFunction(() => LeVorne.ready && navigator.serviceWorker.controller !== null);
+            await gameReady(playing);
+            assert.ok(await playing.evaluate(() => navigator.serviceWorker.controller !== null));
             await startGame(playing, [320, 300], { touch: true });
             await playing.evaluate(() => {
                 window.notReloaded = true;
@@ -97,13 +99,13 @@ test('a new build waits while a game runs and replaces the old one at the next v
             const { page: next } = await watch(await context.newPage());
             await next.goto(url + SeedQuery);
             await next.waitForSelector('meta[name="build"][content="second"]', { state: 'attached' });
-            await next.waitForFunction(() => LeVorne.ready);
+            await gameReady(next);
 
             // Found while the still screen waits, a new build takes over at once.
             rebuild(folder, 'third');
             await next.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
             await next.waitForSelector('meta[name="build"][content="third"]', { state: 'attached' });
-            await next.waitForFunction(() => LeVorne.ready);
+            await gameReady(next);
             assert.equal(await next.evaluate(async () => (await caches.keys()).length), 1, 'old builds are dropped');
         } finally {
             await context.close();

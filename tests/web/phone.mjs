@@ -3,11 +3,11 @@
 // screen says for screen readers, and replay without reload.
 import assert from 'node:assert/strict';
 import {
-    Phones, cellCentre, clientPoint, keyCentre, layoutOf, onPhone, pickKey, pickLetter,
+    Phones, cellCentre, clientPoint, gameReady, keyCentre, layoutOf, onPhone, pickKey, pickLetter,
     settleAfter, startGame, tapKey,
 } from './harness.mjs';
 import {
-    ClickTones, EndLine, LossTones, SeedQuery, TitleTones, assertCue, assertScreenIs,
+    ClickTones, EndLine, LossTones, SeedQuery, StartLine, TitleTones, assertCue, assertScreenIs,
 } from './game_facts.mjs';
 
 export const tests = [];
@@ -184,7 +184,8 @@ for (const double of DoubleTaps) {
         });
 }
 
-// Every text the live region said, in order.
+// Every text the live region said, in order (the start line among them, when the page's
+// scripts come after the document was parsed).
 function recordSaid() {
     window.saidTexts = [];
     document.addEventListener('DOMContentLoaded', () => {
@@ -201,7 +202,7 @@ test('the live region says in French what the screen shows after each pick, and 
         for (const letter of ['E', 'K', 'R', 'A', 'N']) {
             await pickKey(won.page, letter);
         }
-        const saidWon = await won.page.evaluate(() => window.saidTexts);
+        const saidWon = (await won.page.evaluate(() => window.saidTexts)).filter((text) => text !== StartLine);
         assert.deepEqual(saidWon.slice(0, 6), [
             'Nouveau mot, thème Pays. I, tiret, tiret, tiret. Aucune lettre. Aucune erreur. Pointage : 0.',
             'I, tiret, tiret, tiret. Lettres : E. Une erreur sur six. Pointage : 0.',
@@ -219,7 +220,7 @@ test('the live region says in French what the screen shows after each pick, and 
         for (const letter of ['E', 'K', 'B', 'C', 'D', 'F']) {
             await pickKey(lost.page, letter);
         }
-        const saidLost = await lost.page.evaluate(() => window.saidTexts);
+        const saidLost = (await lost.page.evaluate(() => window.saidTexts)).filter((text) => text !== StartLine);
         assert.equal(saidLost[5], 'I, tiret, tiret, tiret. Lettres : E, K, B, C, D. Cinq erreurs sur six. Pointage : 0.');
         assert.equal(saidLost[6], 'Perdu. Le mot était IRAN.');
         assert.match(saidLost[7], /Pointage : moins 2\.$/);
@@ -268,7 +269,7 @@ test('the sound key switches the speaker off and on, and the device remembers it
     assert.equal(await page.evaluate(() => LeVorne.audio.state), 'running');
     const next = await context.newPage();
     await next.goto(page.url());
-    await next.waitForFunction(() => LeVorne.ready);
+    await gameReady(next);
     assert.equal(await next.evaluate(() => PageLayout.keys.sound.getAttribute('aria-pressed')), 'false');
     await next.close();
     await tapKey(page, 'sound');

@@ -11,7 +11,7 @@ import { chromium } from 'playwright-core';
 import { startServer } from '../../scripts/serve-web.mjs';
 import { tests as desktopTests } from './desktop.mjs';
 import { nativeGames } from './game_facts.mjs';
-import { findChromium, launchBrowser, openGame, watchPage } from './harness.mjs';
+import { findChromium, gameReady, launchBrowser, openGame, watchPage } from './harness.mjs';
 import { tests as offlineTests } from './offline.mjs';
 import { tests as phoneTests } from './phone.mjs';
 
@@ -59,7 +59,7 @@ async function main() {
                 const { page, errors } = await watchPage(context.pages()[0] || await context.newPage());
                 errorLists.push(errors);
                 await page.goto(url + query);
-                await page.waitForFunction(() => LeVorne.ready);
+                await gameReady(page);
                 return { page, context };
             };
             try {

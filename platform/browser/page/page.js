@@ -43,8 +43,13 @@ const LeVorne = (function () {
         }
         return response.arrayBuffer();
     });
-    // levorne.js, deferred after this script, has run by then.
-    const parsed = new Promise((done) => document.addEventListener('DOMContentLoaded', done));
+    const moduleScript = new Promise((done, fail) => {
+        const script = document.createElement('script');
+        script.src = 'levorne.js';
+        script.onload = done;
+        script.onerror = () => fail(new Error('levorne.js could not be loaded'));
+        document.body.appendChild(script);
+    });
 
     function gameArguments() {
         const args = ['--data', '/data'];
@@ -241,7 +246,7 @@ const LeVorne = (function () {
     }
 
     function prepare() {
-        Promise.all([code, data, parsed]).then(([module, bytes]) => LevorneModule({
+        Promise.all([code, data, moduleScript]).then(([module, bytes]) => LevorneModule({
             noInitialRun: true,
             levorne: bridge,
             print(text) {
@@ -306,7 +311,12 @@ const LeVorne = (function () {
     document.addEventListener('pointerdown', onPointerDown);
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('contextmenu', (event) => event.preventDefault());
-    window.addEventListener('load', watchForNewBuild);
+    // After the page's own loading, which this script may come after.
+    if (document.readyState === 'complete') {
+        watchForNewBuild();
+    } else {
+        window.addEventListener('load', watchForNewBuild);
+    }
 
     // Read by the tests and the bench: the audio context, every tone change placed on its
     // clock, the still screen's line, the runs of the game, and whether the game sleeps until
