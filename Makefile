@@ -7,6 +7,7 @@
 # make web: the browser build in build/web; make serve-web serves it on 127.0.0.1;
 # make test-web: its end-to-end tests in a headless Chromium.
 # make bench: the benchmark against a floor program, in a Release build of its own.
+# make bench-web: the browser build's benchmark in Chromium against a floor page, and Lighthouse.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -20,8 +21,8 @@ BENCH_RUNS ?= 5
 # Debian's emscripten finds its optimiser's modules (acorn) only there.
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test test-asan fuzz build setup specimens bench package screenshots clean web \
-	serve-web test-web
+.PHONY: play test test-asan fuzz build setup specimens bench bench-web package screenshots clean \
+	web serve-web test-web
 
 play: build
 	./$(BUILD)/levorne --data data
@@ -48,6 +49,13 @@ bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) -j$(JOBS) --target levorne levorne_floor levorne_bench
 	./$(BENCH_BUILD)/bench/levorne_bench $(BENCH_BUILD)/levorne $(BENCH_BUILD)/bench/levorne_floor $(BENCH_RUNS)
+
+bench-web: web bench/web/node_modules
+	node bench/web/bench.mjs $(BUILD)/web $(BENCH_RUNS)
+
+bench/web/node_modules: bench/web/package.json bench/web/package-lock.json
+	cd bench/web && npm ci --no-audit --no-fund
+	touch $@
 
 specimens: build
 	cmake --build $(BUILD) --target specimens
@@ -86,4 +94,5 @@ setup:
 	./scripts/setup-debian.sh
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) tests/web/node_modules
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) tests/web/node_modules \
+		bench/web/node_modules

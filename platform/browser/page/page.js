@@ -84,9 +84,12 @@ const LeVorne = (function () {
         PageSpeaker.open();
         lastError = '';
         state = 'starting';
-        if (ready) {
-            run();
-        }
+        // The tap's own frame comes first; the game's first drawing follows it.
+        requestAnimationFrame(() => setTimeout(() => {
+            if (state === 'starting' && ready) {
+                run();
+            }
+        }));
     }
 
     function push(event) {
