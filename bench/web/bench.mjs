@@ -6,7 +6,7 @@
 //   2. a repeat visit, offline, from navigation to the game ready;
 //   3. a tap on a key to the next frame, against a tap on the floor page;
 //   4. the main thread's work over 10 s while the game waits for a tap, against the floor's;
-//   5. the page's memory after the first game and after twenty replays;
+//   5. the page's memory after the first game, after twenty replays and after twenty more;
 //   6. Lighthouse's mobile preset: accessibility, best practices, SEO, the layout shift;
 //   7. what the page weighs, gzipped.
 //     node bench/web/bench.mjs WEB_FOLDER [RUNS]
@@ -182,17 +182,33 @@ async function tapsAndIdle(browser, url, floor) {
     return { next, startTap, idle };
 }
 
-async function heap(cdp) {
+// In the page: a weak reference to every instance of the module, to count those still alive.
+function watchInstances() {
+    window.benchInstances = [];
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = function (...args) {
+        return instantiate.apply(this, args).then((made) => {
+            window.benchInstances.push(new WeakRef(made instanceof WebAssembly.Instance ? made : made.instance));
+            return made;
+        });
+    };
+}
+
+async function heap(cdp, page) {
     await cdp.send('HeapProfiler.collectGarbage');
     await cdp.send('HeapProfiler.collectGarbage');
     const usage = await cdp.send('Runtime.getHeapUsage');
     const metrics = (await cdp.send('Performance.getMetrics')).metrics;
     const count = (name) => metrics.find((metric) => metric.name === name)?.value ?? 0;
+    const instances = await page.evaluate(() => [
+        window.benchInstances.filter((instance) => instance.deref() !== undefined).length,
+        window.benchInstances.length,
+    ]);
     return {
         js: usage.usedSize,
-        buffers: usage.backingStorageSize ?? 0,
         nodes: count('Nodes'),
         listeners: count('JSEventListeners'),
+        instances,
     };
 }
 
@@ -207,19 +223,23 @@ async function playToTheEnd(page) {
 async function replays(browser, url, count) {
     const context = await browser.newContext(Phone);
     const page = await context.newPage();
+    await page.addInitScript(watchInstances);
     await page.goto(url + '?seed=7');
     await gameReady(page);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Performance.enable');
     await playToTheEnd(page);
-    const before = await heap(cdp);
-    for (let i = 0; i < count; ++i) {
-        await playToTheEnd(page);
+    // After the first game, after count replays, and after count more.
+    const samples = [await heap(cdp, page)];
+    for (let sample = 0; sample < 2; ++sample) {
+        for (let i = 0; i < count; ++i) {
+            await playToTheEnd(page);
+        }
+        samples.push(await heap(cdp, page));
     }
-    const after = await heap(cdp);
     const runs = await page.evaluate(() => LeVorne.runs);
     await context.close();
-    return { before, after, runs };
+    return { samples, runs };
 }
 
 async function lighthouseScores(url) {
@@ -326,12 +346,12 @@ async function main() {
             console.log(`| ${row.join(' | ')} |`);
         }
         const mib = (bytes) => `${(bytes / 1048576).toFixed(2)} MiB`;
-        console.log(`\n5. memory, after the first game and after 20 replays more (${memory.runs} runs in all), ` +
-            'after garbage collection:');
-        console.log(`   JS heap ${mib(memory.before.js)} -> ${mib(memory.after.js)}; array buffers (the module's ` +
-            `memory among them) ${mib(memory.before.buffers)} -> ${mib(memory.after.buffers)}; ` +
-            `DOM nodes ${memory.before.nodes} -> ${memory.after.nodes}; ` +
-            `listeners ${memory.before.listeners} -> ${memory.after.listeners}`);
+        const along = (show) => memory.samples.map(show).join(' -> ');
+        console.log(`\n5. memory after the first game, after 20 replays and after 20 more (${memory.runs} runs ` +
+            'in all), after garbage collection:');
+        console.log(`   JS heap ${along((sample) => mib(sample.js))}; instances of the module alive (each with ` +
+            `its memory) ${along(({ instances: [living, made] }) => `${living} of ${made}`)}; ` +
+            `DOM nodes ${along((sample) => sample.nodes)}; listeners ${along((sample) => sample.listeners)}`);
         console.log(`\n6. Lighthouse ${scores.version}, mobile: accessibility ${scores.accessibility}, best practices ` +
             `${scores.bestPractices}, SEO ${scores.seo}, performance ${scores.performance ?? 'not scored'}; ` +
             `cumulative layout shift ${scores.layoutShift.toFixed(4)}` +

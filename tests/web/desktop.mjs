@@ -74,6 +74,24 @@ for (const scale of Scales) {
     });
 }
 
+// With a mouse too, at every window from 320 × 320 up the whole screen is inside it, and the
+// page never wider or taller.
+test('at every window from 320 × 320 up the whole screen is in the window', async ({ open }) => {
+    const { page } = await open({ viewport: { width: 900, height: 700 }, query: SeedQuery });
+    for (const [width, height] of [[320, 320], [320, 900], [900, 320], [639, 479], [641, 481], [1280, 400],
+        [2560, 1440]]) {
+        await page.setViewportSize({ width, height });
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+        const shown = await page.evaluate(() => ({
+            box: document.getElementById('screen').getBoundingClientRect().toJSON(),
+            page: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+        }));
+        assert.ok(shown.box.left >= 0 && shown.box.top >= 0 && shown.box.right <= width + 0.01 &&
+            shown.box.bottom <= height + 0.01, `${width} × ${height}: the screen at ${JSON.stringify(shown.box)}`);
+        assert.ok(shown.page[0] <= width && shown.page[1] <= height, `${width} × ${height}: the page is ${shown.page}`);
+    }
+});
+
 test('presses during a cue are counted as the mouse driver counts them', async ({ open, native }) => {
     const { page } = await open({ viewport: { width: 900, height: 700 }, query: SeedQuery });
     await startGame(page);

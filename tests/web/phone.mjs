@@ -50,7 +50,7 @@ function overlap(a, b) {
 // The whole screen and the whole keyboard on the glass, the keys large and apart enough for
 // a finger, and the screen as large as the keyboard leaves room for: whole device pixels per
 // screen pixel where it loses little, else the largest fit.
-async function assertOnGlass(page, { width, height }, when) {
+async function assertOnGlass(page, { width, height }, when, { finger = true } = {}) {
     const layout = await layoutOf(page);
     const { screen, theme, keys } = layout;
     const at = `${width} × ${height}, ${when}`;
@@ -68,7 +68,7 @@ async function assertOnGlass(page, { width, height }, when) {
             `${at}: key ${key.name} is ${key.right - key.left} × ${key.bottom - key.top}`);
         const wrong = keys.filter((other) => other !== key)
             .reduce((sum, other) => sum + landingShare(key, other), 0);
-        assert.ok(wrong < WrongKeyShare,
+        assert.ok(!finger || wrong < WrongKeyShare,
             `${at}: ${(wrong * 100).toFixed(2)} % of taps aimed at ${key.name} take another key`);
     }
     assert.ok(inside(theme, width, height) && !overlap(theme, screen), `${at}: the theme's line`);
@@ -81,7 +81,8 @@ async function assertOnGlass(page, { width, height }, when) {
     const scale = screenWidth / 640;
     const deviceScale = scale * layout.ratio;
     const whole = Math.abs(deviceScale - Math.round(deviceScale)) < 0.01;
-    assert.ok(whole ? scale >= 0.85 * fit : scale >= fit,
+    // Layout rounds to 1/64 of a CSS pixel.
+    assert.ok(whole ? scale >= 0.85 * fit : scale >= fit - 1 / 64 / 640,
         `${at}: the screen is ${screenWidth} wide where ${640 * fit} would fit`);
 }
 
@@ -114,6 +115,20 @@ for (const phone of Phones) {
             await assertScreenIs(page, native(['E', 'K', 'R']));
         });
 }
+
+// Glass of every shape from the smallest the page is made for, turned both ways.
+const Glasses = [[320, 320], [320, 480], [375, 667], [412, 915], [600, 960], [768, 1024], [1024, 1366],
+    [400, 1800], [360, 2000]].flatMap(([a, b]) => [{ width: a, height: b }, { width: b, height: a }]);
+
+test('at every viewport from 320 × 320 up, either way round, the screen and the keyboard are on the glass',
+    async ({ open }) => {
+        const { page } = await open(onPhone(Phones[0], SeedQuery));
+        for (const glass of Glasses) {
+            await turn(page, glass);
+            // The finger's share of wrong keys is promised on the phones above, not on every glass.
+            await assertOnGlass(page, glass, 'at the still screen', { finger: false });
+        }
+    });
 
 async function usedKeys(page) {
     return page.evaluate(() => Object.entries(PageLayout.keys)
@@ -237,7 +252,6 @@ test('after the end, one tap plays again at once without reload, from the title 
             window.firstAudio = LeVorne.audio;
             window.notReloaded = true;
         });
-        const before = await page.evaluate(() => LeVorne.tones.length);
         await startGame(page, [320, 300], { touch: true });
         const again = await page.evaluate(() => ({
             sameAudio: LeVorne.audio === window.firstAudio,
@@ -250,7 +264,9 @@ test('after the end, one tap plays again at once without reload, from the title 
         assert.deepEqual(again, {
             sameAudio: true, audio: 'running', notReloaded: true, navigations: 1, runs: 2, state: 'running',
         });
-        assertCue(await page.evaluate(() => LeVorne.tones), before, TitleTones, 'the title jingle again');
+        const tones = await page.evaluate(() => LeVorne.tones);
+        assert.equal(tones.length, TitleTones.length, 'the new run\'s tones');
+        assertCue(tones, 0, TitleTones, 'the title jingle again');
         await pickKey(page, 'E');
         await assertScreenIs(page, native(['E']));
     });

@@ -269,6 +269,7 @@ const LeVorne = (function () {
         })).then((instance) => {
             game = instance;
             ready = true;
+            performance.clearMarks('levorne-ready');
             performance.mark('levorne-ready');
             if (state === 'starting') {
                 run();
@@ -321,8 +322,8 @@ const LeVorne = (function () {
         window.addEventListener('load', watchForNewBuild);
     }
 
-    // Read by the tests and the bench: the audio context, every tone change placed on its
-    // clock, the still screen's line, the runs of the game, and whether the game sleeps until
+    // Read by the tests and the bench: the audio context, every tone change of this run placed
+    // on its clock, the still screen's line, the runs of the game, and whether the game sleeps until
     // the next press (pressWaits counts those sleeps).
     return {
         get audio() {

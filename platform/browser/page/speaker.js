@@ -17,7 +17,8 @@ const PageSpeaker = (function () {
     let output = null;
     let muted = false;
     let offset = null;
-    // Every change placed, for the tests: { hz, at: audio clock, stamp: game clock } in s.
+    // Every change of this run of the game placed, for the tests: { hz, at: audio clock,
+    // stamp: game clock } in s.
     const tones = [];
 
     return {
@@ -60,6 +61,7 @@ const PageSpeaker = (function () {
         // the present.
         restartClock() {
             offset = null;
+            tones.length = 0;
         },
         // hz 0 silences; stamp is the game's clock in seconds when the game made the change.
         setTone(hz, stamp) {
