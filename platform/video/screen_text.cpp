@@ -7,6 +7,7 @@
 #include "platform/devices.h"
 #include "platform/system/message_line.h"
 #include "platform/video/code_page_850.h"
+#include "platform/video/title_text.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ const char* OutcomeName(GameOutcome outcome) {
 
 void TellScreenText(const ScreenText& text) {
     ScreenText said = text;
+    // The theme as the window's title takes it: no control character (a tab would break the
+    // log's line) and no broken UTF-8.
+    said.theme = TitleText(text.theme);
     said.word = Utf8FromCodePage850(text.word);
     TheDevices().tellScreenText(said);
 }
