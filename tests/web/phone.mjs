@@ -292,6 +292,21 @@ test('the sound key switches the speaker off and on, and the device remembers it
     assert.deepEqual(await sound(), { pressed: 'true', muted: false });
 });
 
+// As with a screen reader: a key is focused and activated by Enter, which starts the game at
+// the still screen and presses the key once it runs.
+test('the game starts and plays from focused keys activated without a pointer', async ({ open, native }) => {
+    const { page } = await open(onPhone(Phones[0], SeedQuery));
+    await page.evaluate(() => PageLayout.keys.E.focus());
+    await settleAfter(page, () => page.keyboard.press('Enter'));
+    assert.equal(await page.evaluate(() => LeVorne.audio.state), 'running');
+    for (const letter of ['E', 'K']) {
+        await page.evaluate((key) => PageLayout.keys[key].focus(), letter);
+        await settleAfter(page, () => page.keyboard.press('Enter'));
+    }
+    assert.deepEqual(await usedKeys(page), ['E', 'K']);
+    await assertScreenIs(page, native(['E', 'K']));
+});
+
 test('the keys are named buttons, the used ones marked, and the screen has a French label', async ({ open }) => {
     const { page } = await open(onPhone(Phones[1], SeedQuery));
     const tree = await page.evaluate(() => ({

@@ -313,6 +313,13 @@ const LeVorne = (function () {
     say(StartLine);
     prepare();
     document.addEventListener('pointerdown', onPointerDown);
+    // A screen reader activates the screen with a click alone; the keys take their own.
+    document.addEventListener('click', (event) => {
+        const onKeyboard = event.target instanceof Element && event.target.closest('#keys') !== null;
+        if ((state === 'gate' || state === 'ended') && !onKeyboard) {
+            begin(event, null);
+        }
+    });
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('contextmenu', (event) => event.preventDefault());
     // After the page's own loading, which this script may come after.
