@@ -14,6 +14,7 @@
 #include "game/word_lists.h"
 #include "platform/system/program_end.h"
 #include "platform/system/random.h"
+#include "platform/system/text_screen.h"
 #include "platform/video/graphics.h"
 
 namespace {

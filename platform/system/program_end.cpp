@@ -21,7 +21,3 @@ void EndProgram(int exitCode) {
     std::fflush(stdout);
     std::exit(exitCode);
 }
-
-// The DOS program cleared its text screen on the way out; a terminal today keeps the
-// user's own lines, so there is nothing to clear.
-void ClrScr() {}

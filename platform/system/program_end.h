@@ -6,6 +6,3 @@
 void SetProgramEnding(void (*closeEverything)());
 // Runs the ending, flushes the standard output and ends the process with exitCode.
 [[noreturn]] void EndProgram(int exitCode);
-// Clears the text screen after the graphics screen closed; called by the game's shutdown.
-// The user's terminal is left alone.
-void ClrScr();
