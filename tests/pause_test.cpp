@@ -31,6 +31,7 @@ std::uint64_t Now() {
 void MoveClockTo(std::uint64_t untilUs) {
     ClockUs = std::max(ClockUs, untilUs);
 }
+void NoScreenText(const ScreenText&) {}
 void RecordTone(unsigned hz, std::uint64_t atUs) {
     Changes.emplace_back(hz, atUs);
 }
@@ -44,6 +45,7 @@ const Devices SlowScreen = {
     .setPointerVisible = NoPointer,
     .setTitle = NoTitle,
     .toggleFullscreen = Nothing,
+    .tellScreenText = NoScreenText,
     .nowUs = Now,
     .waitUntil = MoveClockTo,
     .openSpeaker = Nothing,
