@@ -19,3 +19,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Static zlib (libz.a, not zlib1.dll's import library), and libgcc, libstdc++ and
+# winpthread linked into each program: a program needs no DLL but SDL2's.
+set(ZLIB_USE_STATIC_LIBS ON)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# The tests run the cross-built programs under wine's 64-bit loader (make test-windows).
+if(CMAKE_HOST_UNIX AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  find_program(LEVORNE_WINE64 NAMES wine64 PATHS /usr/lib/wine)
+  if(LEVORNE_WINE64)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${LEVORNE_WINE64})
+  endif()
+endif()

@@ -12,7 +12,8 @@ enum FileErrorCode {
     FileNotOpen = 103,
 };
 
-// The DOS error number for a failed operation on path, from its errno.
-int DosErrorFor(int error, const std::string& path);
+// The DOS error number of the file operation on path that has just failed: from errno on
+// Linux, from Windows's own error on Windows, whose numbers are DOS's.
+int DosErrorOfFailure(const std::string& path);
 // Prints "Runtime error N: REASON: NAME" on standard output and ends the program with N.
 [[noreturn]] void FatalFileError(int code, const std::string& name);

@@ -2,7 +2,6 @@
 // accepted as well.
 #include "platform/files/text_files.h"
 
-#include <cerrno>
 #include <unistd.h>
 
 #include "platform/files/data_folder.h"
@@ -32,7 +31,7 @@ ShortText ReadLineOrFail(TextFile& file, std::size_t longest) {
     rules.longest = longest;
     ShortText line;
     if (ReadBlockLine(file.lines, rules, line) == LineRead::Failed) {
-        FatalFileError(DosErrorFor(errno, file.name), file.name);
+        FatalFileError(DosErrorOfFailure(file.name), file.name);
     }
     return line;
 }
@@ -48,7 +47,7 @@ void OpenTextFile(TextFile& file, const std::string& name) {
     const std::string path = DataFilePath(name);
     file.lines.descriptor = OpenRegularFile(path);
     if (file.lines.descriptor < 0) {
-        FatalFileError(DosErrorFor(errno, path), name);
+        FatalFileError(DosErrorOfFailure(path), name);
     }
     file.open = true;
 }
@@ -57,7 +56,7 @@ bool TextFileAtEnd(TextFile& file) {
     RequireOpen(file);
     const int c = PeekByte(file.lines, DataLines);
     if (c == -2) {
-        FatalFileError(DosErrorFor(errno, file.name), file.name);
+        FatalFileError(DosErrorOfFailure(file.name), file.name);
     }
     return c < 0 || c == CtrlZ;
 }
@@ -78,6 +77,6 @@ void CloseTextFile(TextFile& file) {
     const int descriptor = file.lines.descriptor;
     file.lines.descriptor = -1;
     if (close(descriptor) != 0) {
-        FatalFileError(DosErrorFor(errno, file.name), file.name);
+        FatalFileError(DosErrorOfFailure(file.name), file.name);
     }
 }

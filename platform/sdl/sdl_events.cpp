@@ -3,13 +3,11 @@
 // the window is opened (the speaker's own tests), waits only sleep.
 #include <SDL.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/input/keys.h"
 #include "platform/input/press_latch.h"
 #include "platform/sdl/sdl_devices.h"
 #include "platform/system/program_end.h"
+#include "platform/timer/exact_sleep.h"
 
 namespace {
 
@@ -66,21 +64,22 @@ void WaitForSdlEvents(std::uint64_t untilUs) {
     const std::uint64_t remaining = untilUs - now;
     if (!SdlWindowOpen()) {
         // No window to wake us: just sleep out the time.
-        std::this_thread::sleep_for(std::chrono::microseconds(remaining));
+        SleepExactlyUs(remaining);
         return;
     }
     SDL_Event event;
     bool got = false;
     if (untilUs == NoDeadline) {
         got = SDL_WaitEvent(&event) != 0;
-    } else if (remaining >= 2000) {
-        // The event wait counts whole milliseconds on a millisecond clock and can end up to
-        // one late: it stops a millisecond short, and the rest is slept by the next call.
-        got = SDL_WaitEventTimeout(&event, static_cast<int>(remaining / 1000) - 1) != 0;
+    } else if (remaining >= SdlEventWaitMarginUs + 1000) {
+        // The event wait counts whole milliseconds and can end late (by one on Linux's
+        // millisecond clock): it stops that much short, and the rest is slept by the next call.
+        got = SDL_WaitEventTimeout(
+                  &event, static_cast<int>((remaining - SdlEventWaitMarginUs) / 1000)) != 0;
     } else {
         got = SDL_PollEvent(&event) != 0;
         if (!got) {
-            std::this_thread::sleep_for(std::chrono::microseconds(remaining));
+            SleepExactlyUs(remaining);
         }
     }
     while (got) {

@@ -7,10 +7,6 @@
 
 #include <SDL.h>
 
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +18,7 @@
 #include "platform/system/message_line.h"
 #include "platform/system/options.h"
 #include "platform/system/program_end.h"
+#include "platform/timer/exact_sleep.h"
 #include "platform/video/graphics.h"
 
 namespace {
@@ -183,10 +180,7 @@ int ToSurface(int windowCoordinate, int windowSize, int surfaceSize) {
 } // namespace
 
 void OpenSdlScreen() {
-    // Without a display SDL would fall back to an invisible offscreen window.
-    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    }
+    ChooseSdlVideoDriver();
     // Without framebuffer acceleration the window's framebuffer is a shared-memory image
     // of the X server: no GL library is loaded, and start-up takes a third of the time and
     // memory.
@@ -194,12 +188,9 @@ void OpenSdlScreen() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         CannotOpenScreen();
     }
-#ifdef __linux__
-    // The last part of every wait is a short sleep; the kernel's default slack of 50 us
-    // would add that much to each step of a cue and to a click's answer. Only this thread:
-    // the audio thread, started before, keeps its own.
-    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-#endif
+    // The last part of every wait is a short sleep, which must end on time. Only this
+    // thread: the audio thread, started before, keeps its own.
+    SharpenSleepsOfThisThread();
     const int scale = Options().scale > 0 ? Options().scale : ScaleThatFits();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (Options().fullscreen) {

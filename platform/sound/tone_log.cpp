@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/files/output_files.h"
 #include "platform/system/message_line.h"
 #include "platform/system/stop_signals.h"
 
@@ -64,7 +65,7 @@ bool ReportFault() {
 bool OpenToneLog(const std::string& path, std::string& error) {
     std::FILE* log = nullptr;
     // A FIFO's open waits for a reader; a stop signal meanwhile ends the program.
-    while ((log = std::fopen(path.c_str(), "w")) == nullptr && errno == EINTR) {
+    while ((log = OpenOutputFile(path)) == nullptr && errno == EINTR) {
         EndIfStopSignalled();
     }
     if (log == nullptr) {

@@ -2,11 +2,6 @@
 
 #include <cstdio>
 
-bool WriteText(std::FILE* out, const std::string& text) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    return std::fflush(out) == 0 && written;
-}
-
 void WriteLine(std::FILE* out, const std::string& text) {
     WriteText(out, text + '\n');
 }

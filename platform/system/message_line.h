@@ -9,6 +9,9 @@ void WriteLine(std::FILE* out, const std::string& text);
 // The text's bytes as they are; flushed at once. False, with errno, when they were not all
 // written.
 bool WriteText(std::FILE* out, const std::string& text);
+// As the program ends with a failure: where its lines reached no one (a Windows program
+// started from Explorer), the last of them, the failure's own, is shown in a message box.
+void ShowUnreadFailure();
 
 // The text with every control character and every byte from 0x80 up written as \xNN, so
 // that a name holding a line break, an escape or a byte a terminal takes for one (0x9B)

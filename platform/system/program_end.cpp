@@ -19,5 +19,8 @@ void EndProgram(int exitCode) {
         ending();
     }
     std::fflush(stdout);
+    if (exitCode != 0) {
+        ShowUnreadFailure();
+    }
     std::exit(exitCode);
 }

@@ -10,6 +10,7 @@
 #include "platform/sound/tone_log.h"
 #include "platform/system/message_line.h"
 #include "platform/system/options.h"
+#include "platform/system/process_setup.h"
 #include "platform/system/program_end.h"
 #include "platform/system/script.h"
 #include "platform/system/standard_streams.h"
@@ -24,13 +25,13 @@ namespace {
 
 [[noreturn]] void RefuseCommandLine(const std::string& reason) {
     WriteLine(stderr, "levorne: " + reason + "; " + UsageLine);
-    std::exit(2);
+    EndProgram(2);
 }
 
 // What the player asked for that the program cannot do: one line saying why, and exit 2.
 [[noreturn]] void RefuseToStart(const std::string& reason) {
     WriteLine(stderr, "levorne: " + reason);
-    std::exit(2);
+    EndProgram(2);
 }
 
 // The help or the version, which the player reads: an answer that cannot be written whole
@@ -41,7 +42,7 @@ namespace {
         const int error = StandardOutputWasClosed() ? EBADF : errno;
         WriteLine(stderr, std::string("levorne: cannot write to the standard output: ") +
                               std::strerror(error));
-        std::exit(1);
+        EndProgram(1);
     }
     std::exit(0);
 }
@@ -54,14 +55,14 @@ void CloseEverything() {
     // Last, after the silence: a tone log that could not be written whole ends the program
     // with its own exit code, whatever ended it.
     if (!CloseToneLog()) {
-        std::fflush(stdout);
-        std::exit(ToneLogNotWritten);
+        EndProgram(ToneLogNotWritten);
     }
 }
 
 } // namespace
 
 void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
+    SetUpProcess(argc, argv);
     OpenClosedStandardStreams();
     CatchStopSignals();
     PlatformOptions& options = MutableOptions();

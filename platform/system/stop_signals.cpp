@@ -15,34 +15,10 @@ namespace {
 std::atomic<bool> StopSignalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-constexpr int StopSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-void HandleStopSignal(int) {
-    NoteStopSignal();
-}
-
 // How long the ending waits for the game's thread to finish a line of the tone log.
 constexpr int ToneLogWaitMs = 50;
 
 } // namespace
-
-void CatchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = HandleStopSignal;
-    sigemptyset(&action.sa_mask);
-    // Without SA_RESTART a blocking read or open returns, so that the signal is seen at once.
-    action.sa_flags = 0;
-    for (const int signal : StopSignals) {
-        sigaction(signal, &action, nullptr);
-    }
-    std::signal(SIGPIPE, SIG_IGN);
-}
-
-void AddStopSignals(sigset_t& signals) {
-    for (const int signal : StopSignals) {
-        sigaddset(&signals, signal);
-    }
-}
 
 void EndIfStopSignalled() {
     if (StopSignalled) {

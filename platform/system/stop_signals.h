@@ -2,13 +2,16 @@
 // SIGTERM, SIGINT and SIGHUP (the terminal closed) end the program at once with exit code 0,
 // as closing the window does, wherever it is: waiting, polling, blocked in a read or an open,
 // or waiting for a display server that does not answer. SIGPIPE never ends it: a write to a
-// pipe nobody reads fails as any other write can, and is reported as one.
+// pipe nobody reads fails as any other write can, and is reported as one. On Windows,
+// Ctrl+C, Ctrl+Break and the closing of the console the program runs in are its stop
+// signals, taken on a thread of Windows's own.
 #include <csignal>
 
 // Catches the stop signals and ignores SIGPIPE; called first thing at start-up, before any
 // device is opened.
 void CatchStopSignals();
-// Adds the stop signals to the set, for a backend that takes them in a thread of its own.
+// Adds the stop signals to the set, for a backend that takes them in a thread of its own
+// (Linux).
 void AddStopSignals(sigset_t& signals);
 // Ends the program with exit code 0 when a stop signal came. Called wherever the program
 // waits, and when a signal interrupted a read or an open.

@@ -8,6 +8,7 @@
 namespace {
 
 bool OutputWasClosed = false;
+bool ErrorWasClosed = false;
 
 bool IsClosed(int descriptor) {
     return fcntl(descriptor, F_GETFD) < 0 && errno == EBADF;
@@ -21,6 +22,7 @@ void OpenClosedStandardStreams() {
             continue;
         }
         OutputWasClosed = OutputWasClosed || descriptor == STDOUT_FILENO;
+        ErrorWasClosed = ErrorWasClosed || descriptor == STDERR_FILENO;
         // An open takes the lowest free number: this one, as those below it are open by now.
         open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     }
@@ -28,4 +30,8 @@ void OpenClosedStandardStreams() {
 
 bool StandardOutputWasClosed() {
     return OutputWasClosed;
+}
+
+bool StandardErrorWasClosed() {
+    return ErrorWasClosed;
 }

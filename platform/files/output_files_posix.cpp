@@ -1,0 +1,5 @@
+#include "platform/files/output_files.h"
+
+std::FILE* OpenOutputFile(const std::string& path) {
+    return std::fopen(path.c_str(), "wb");
+}

@@ -1,0 +1,3 @@
+#include "platform/system/process_setup.h"
+
+void SetUpProcess(int&, char**&) {}

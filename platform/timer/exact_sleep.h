@@ -1,0 +1,8 @@
+#pragma once
+// The sleeps of the real clock's waits, which keep a cue's every step to the millisecond.
+#include <cstdint>
+
+// Asks the system to end this thread's sleeps on time; called once by the thread that waits.
+void SharpenSleepsOfThisThread();
+// Sleeps for the time given, ending well within a millisecond of it.
+void SleepExactlyUs(std::uint64_t microseconds);
