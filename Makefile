@@ -8,6 +8,8 @@
 # make test-web: its end-to-end tests in a headless Chromium.
 # make bench: the benchmark against a floor program, in a Release build of its own.
 # make bench-web: the browser build's benchmark in Chromium against a floor page, and Lighthouse.
+# make windows: the Windows build, cross-compiled with mingw-w64, its zip and its installer in
+# build/windows/; make test-windows: its tests under wine, in an X server of their own.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -18,11 +20,14 @@ PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 BENCH_BUILD ?= build-release
 BENCH_RUNS ?= 5
+WINDOWS_BUILD ?= $(BUILD)/windows
+# SDL2, libpng and GoogleTest built for Windows once, and kept.
+WINDOWS_DEPENDENCIES ?= $(BUILD)/windows-deps
 # Debian's emscripten finds its optimiser's modules (acorn) only there.
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 .PHONY: play test test-asan fuzz build setup specimens bench bench-web package screenshots clean \
-	web serve-web test-web
+	web serve-web test-web windows test-windows setup-windows
 
 play: build
 	./$(BUILD)/levorne --data data
@@ -90,8 +95,25 @@ tests/web/node_modules: tests/web/package.json tests/web/package-lock.json
 	cd tests/web && npm ci --no-audit --no-fund
 	touch $@
 
+# The Windows program, its zip and its installer.
+windows: setup-windows
+	./scripts/windows-dependencies.sh $(WINDOWS_DEPENDENCIES) $(JOBS)
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DLEVORNE_WINDOWS_PREFIX=$(abspath $(WINDOWS_DEPENDENCIES))/prefix \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target windows_packages
+
+# The Linux build plays the same games, for the Windows one to be compared with.
+test-windows: windows build
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
+	cmake --build $(BUILD) -j$(JOBS) --target windows_wine_tests
+	./tests/windows/run.sh $(BUILD) $(WINDOWS_BUILD) $(JOBS)
+
 setup:
 	./scripts/setup-debian.sh
+
+setup-windows:
+	./scripts/setup-debian.sh windows
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) tests/web/node_modules \

@@ -1,68 +1,18 @@
 // Bad input through the program as a player runs it: each row makes one damaged, hostile or
 // missing input, runs the game headless, and states the exit code, the one line said about it
 // and what the screen shows on the title screen and on the playing screen.
+#include "tests/bad_input.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include "tests/scripted_run.h"
-
-namespace {
 
 namespace fs = std::filesystem;
 
-// What the shots of the standard script must show. The title shot is taken during the title
-// screen, the board shot once the playing screen is laid out; a run that ended before a shot
-// has none.
-struct Screen {
-    bool title;        // the title shot was taken
-    bool titlePicture; // the head on the title screen has its pixels
-    bool titleMessage; // the picture loader's message at the top left of the title screen
-    int labels;        // letter buttons with a label on the board shot; or one of these:
-};
-constexpr int NoBoardShot = -1;
-constexpr int AnyLabels = -2;
-
-constexpr Screen NoScreen{false, false, false, NoBoardShot};
-constexpr Screen EndsAfterTitle{true, true, false, NoBoardShot};
-constexpr Screen WholeGame{true, true, false, 26};
-
-enum class Said { Nothing, OnOut, OnErr };
-
-struct BadInput {
-    const char* name;
-    // Damages the data folder made for the row; the folder holds the game's data first.
-    std::function<void(const std::string& folder)> make;
-    // Extra arguments after the standard ones; a later option overrides an earlier one.
-    std::string arguments;
-    int exitCode;
-    Said said;
-    const char* message; // part of the one line said
-    Screen screen;
-    // A signal sent while the program reads its script from a pipe that never ends.
-    int signal = 0;
-};
-
-void PrintTo(const BadInput& row, std::ostream* out) {
-    *out << row.name;
-}
-
-const std::string TitleShot = "title.png";
-const std::string BoardShot = "board.png";
-
-// The title screen, the playing screen, then "Fin": a game that plays on ends with exit 0.
 std::string StandardScript(const std::string& folder) {
     return "wait 2000\nshot " + folder + "/" + TitleShot + "\nwait 1000\nshot " + folder + "/" +
            BoardShot + "\n" + ClickOn("\x1b") + "wait 2000\n";
@@ -89,22 +39,11 @@ void MakeFolder(const std::string& path) {
     fs::create_directory(path);
 }
 
-void MakeFifo(const std::string& path) {
-    fs::remove(path);
-    mkfifo(path.c_str(), 0600);
-}
-
-void MakeZeroDevice(const std::string& path) {
-    fs::remove(path);
-    fs::create_symlink("/dev/zero", path);
-}
-
 std::string GamePicture() {
     return ReadText(LEVORNE_DATA_DIR "/tete.bmp");
 }
 
-// The game's own head with a field of its header changed.
-std::string HeadWith(std::size_t offset, std::uint32_t value, std::size_t length = 4) {
+std::string HeadWith(std::size_t offset, std::uint32_t value, std::size_t length) {
     std::string bytes = GamePicture();
     for (std::size_t i = 0; i < length; ++i) {
         bytes[offset + i] = static_cast<char>(value >> (8 * i));
@@ -130,18 +69,13 @@ std::string AllBytes() {
     return bytes;
 }
 
-constexpr Screen TitleWithoutPicture{true, false, false, 26};
-constexpr Screen TitleWithMessage{true, false, true, 26};
+namespace {
 
-const BadInput Rows[] = {
+const std::vector<BadInput> SharedRows = {
     // Word lists: each game reads one; the title and the board come before the first game.
     {"MissingLists", [](const std::string& f) { ForEachList(f, [](const std::string&) {}); }, "", 2,
      Said::OnOut, "Runtime error 2: file not found: LISTE", EndsAfterTitle},
     {"ListsThatAreFolders", [](const std::string& f) { ForEachList(f, MakeFolder); }, "", 5,
-     Said::OnOut, "Runtime error 5: file access denied: LISTE", EndsAfterTitle},
-    {"ListsThatAreFifos", [](const std::string& f) { ForEachList(f, MakeFifo); }, "", 5,
-     Said::OnOut, "Runtime error 5: file access denied: LISTE", EndsAfterTitle},
-    {"ListsThatAreDevZero", [](const std::string& f) { ForEachList(f, MakeZeroDevice); }, "", 5,
      Said::OnOut, "Runtime error 5: file access denied: LISTE", EndsAfterTitle},
     {"EmptyLists", [](const std::string& f) { ListsHold(f, ""); }, "", 100, Said::OnOut,
      "Runtime error 100: disk read error: LISTE", EndsAfterTitle},
@@ -187,8 +121,6 @@ const BadInput Rows[] = {
      {true, true, false, AnyLabels}},
     {"AlphaAFolder", [](const std::string& f) { MakeFolder(f + "/ALPHA.TXT"); }, "", 5, Said::OnOut,
      "Runtime error 5: file access denied: ALPHA.TXT", EndsAfterTitle},
-    {"AlphaAFifo", [](const std::string& f) { MakeFifo(f + "/ALPHA.TXT"); }, "", 5, Said::OnOut,
-     "Runtime error 5: file access denied: ALPHA.TXT", EndsAfterTitle},
     // The head, shown on the title screen: skipped in silence, refused with a message drawn,
     // or drawn as far as it goes with one line on standard error; the game goes on.
     {"ZeroBytePicture", [](const std::string& f) { Replace(f, "tete.bmp", ""); }, "", 0,
@@ -222,8 +154,6 @@ const BadInput Rows[] = {
      0, Said::Nothing, "", TitleWithMessage},
     {"PictureAFolder", [](const std::string& f) { MakeFolder(f + "/tete.bmp"); }, "", 0,
      Said::Nothing, "", TitleWithoutPicture},
-    {"PictureAFifo", [](const std::string& f) { MakeFifo(f + "/tete.bmp"); }, "", 0, Said::Nothing,
-     "", TitleWithoutPicture},
     // The data folder.
     {"MissingDataFolder",
      [](const std::string&) {},
@@ -244,8 +174,6 @@ const BadInput Rows[] = {
      "--script FOLDER/folder", 2, Said::OnErr, "cannot read the script", NoScreen},
     {"BinaryScript", [](const std::string& f) { Replace(f, "binary", AllBytes()); },
      "--script FOLDER/binary", 2, Said::OnErr, "binary line 1: unknown step", NoScreen},
-    {"ScriptOfDevZero", [](const std::string&) {}, "--script /dev/zero", 2, Said::OnErr,
-     "/dev/zero line 1: longer than 8192 characters", NoScreen},
     {"ScriptOfTooManySteps",
      [](const std::string& f) {
          std::string steps;
@@ -272,22 +200,15 @@ const BadInput Rows[] = {
      },
      "--script FOLDER/shots", 0, Said::OnErr,
      "levorne: cannot write /nonexistent/levorne/x.png: ", WholeGame},
-    {"ToneLogOnAFullDisk", [](const std::string&) {}, "--tone-log /dev/full", 101, Said::OnErr,
-     "levorne: cannot write the tone log /dev/full: No space left on device", NoScreen},
     {"ToneLogInAMissingFolder", [](const std::string&) {}, "--tone-log /nonexistent/levorne/t.log",
      2, Said::OnErr, "cannot write the tone log /nonexistent/levorne/t.log", NoScreen},
     {"ScreenTextInAMissingFolder", [](const std::string&) {},
      "--screen-text /nonexistent/levorne/s.txt", 2, Said::OnErr,
      "cannot write the screen text /nonexistent/levorne/s.txt", NoScreen},
-    // Signals, as closing the window: exit 0 at once, whatever the program was doing.
-    {"SigtermDuringABlockedRead", [](const std::string&) {}, "", 0, Said::Nothing, "", NoScreen,
-     SIGTERM},
-    {"SigintDuringABlockedRead", [](const std::string&) {}, "", 0, Said::Nothing, "", NoScreen,
-     SIGINT},
     // The command line.
     {"UnknownOption", [](const std::string&) {}, "--bogus", 2, Said::OnErr,
      "levorne: unknown option --bogus; usage: levorne", NoScreen},
-    {"OptionWithALineBreak", [](const std::string&) {}, "'--bo\ngus'", 2, Said::OnErr,
+    {"OptionWithALineBreak", [](const std::string&) {}, "--bo\ngus", 2, Said::OnErr,
      "levorne: unknown option --bo\\x0Agus; usage: levorne", NoScreen},
     {"MissingValue", [](const std::string&) {}, "--seed", 2, Said::OnErr,
      "levorne: --seed needs a value; usage: levorne", NoScreen},
@@ -341,33 +262,25 @@ bool MessageDrawn(const std::vector<std::uint8_t>& screen) {
     return false;
 }
 
-std::string WithFolder(std::string text, const std::string& folder) {
-    for (std::size_t at; (at = text.find("FOLDER")) != std::string::npos;) {
-        text.replace(at, 6, folder);
+// The row's arguments, one a word, with FOLDER standing for the row's folder.
+std::vector<std::string> Arguments(const std::string& words, const std::string& folder) {
+    std::vector<std::string> arguments;
+    for (std::size_t start = 0; start < words.size();) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        std::string word = words.substr(start, end - start);
+        for (std::size_t at; (at = word.find("FOLDER")) != std::string::npos;) {
+            word.replace(at, 6, folder);
+        }
+        arguments.push_back(word);
+        start = end + 1;
     }
-    return text;
+    return arguments;
 }
 
 class BadInputTest : public testing::TestWithParam<BadInput> {
   protected:
     void SetUp() override { folder = MakeTempFolder(); }
     void TearDown() override { RemoveFolder(folder); }
-
-    RunResult RunStoppedBySignal(int signal) {
-        const std::string pipe = folder + "/script.pipe";
-        mkfifo(pipe.c_str(), 0600);
-        // Held open for writing, so the program's read waits for steps that never come.
-        const int writer = open(pipe.c_str(), O_RDWR);
-        RunResult run;
-        const int pid = StartGame({"--headless", "--data", folder, "--script", pipe}, folder);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        kill(pid, signal);
-        run.exitCode = WaitForExit(pid, 5000);
-        run.out = ReadText(folder + "/out.txt");
-        run.err = ReadText(folder + "/err.txt");
-        close(writer);
-        return run;
-    }
 
     std::string folder;
 };
@@ -377,9 +290,9 @@ TEST_P(BadInputTest, EndsAsDesignedWithOneLineAndTheScreenItShows) {
     WriteGameData(folder, {"CHAT", "CHAT"});
     fs::copy_file(LEVORNE_DATA_DIR "/tete.bmp", folder + "/tete.bmp");
     row.make(folder);
-    const RunResult run = row.signal != 0 ? RunStoppedBySignal(row.signal)
-                                          : RunGame(folder, StandardScript(folder),
-                                                    WithFolder(row.arguments, folder));
+    const RunResult run =
+        row.run ? row.run(folder)
+                : RunGame(folder, StandardScript(folder), Arguments(row.arguments, folder));
 
     EXPECT_EQ(run.exitCode, row.exitCode) << run.out << run.err;
     const std::string& said = row.said == Said::OnOut ? run.out : run.err;
@@ -416,9 +329,12 @@ TEST_P(BadInputTest, EndsAsDesignedWithOneLineAndTheScreenItShows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, testing::ValuesIn(Rows),
-                         [](const testing::TestParamInfo<BadInput>& info) {
-                             return std::string(info.param.name);
-                         });
+std::string RowName(const testing::TestParamInfo<BadInput>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, testing::ValuesIn(SharedRows), RowName);
+// The system's own rows.
+INSTANTIATE_TEST_SUITE_P(SystemInputs, BadInputTest, testing::ValuesIn(SystemRows), RowName);
 
 } // namespace

@@ -3,10 +3,9 @@
 // driver writing the stream to a file whose growth the test watches.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "platform/sound/speaker.h"
 #include "platform/timer/timer.h"
 #include "tests/scripted_run.h"
+#include "tests/system_helpers.h"
 
 namespace {
 
@@ -48,19 +48,20 @@ double TakenAtUs(const std::vector<Growth>& growth, double sample) {
 TEST(BeepDelayTest, ATonesFirstSampleIsTakenWithinTwoBuffersOfItsStart) {
     const std::string folder = MakeTempFolder();
     const std::string stream = folder + "/stream.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", stream.c_str(), 1);
+    SetEnvironment("SDL_AUDIODRIVER", "disk");
+    SetEnvironment("SDL_DISKAUDIOFILE", stream);
     UseDevices(SdlDevices());
     OpenSpeaker();
 
     std::vector<Growth> growth;
     std::atomic<bool> watching{true};
     std::thread watcher([&] {
-        off_t size = 0;
+        std::uintmax_t size = 0;
         while (watching) {
-            struct stat status {};
-            if (stat(stream.c_str(), &status) == 0 && status.st_size != size) {
-                size = status.st_size;
+            std::error_code error;
+            const std::uintmax_t now = std::filesystem::file_size(stream, error);
+            if (!error && now != size) {
+                size = now;
                 growth.push_back({static_cast<double>(ProgramTimeUs()),
                                   static_cast<double>(size) / sizeof(std::int16_t)});
             }

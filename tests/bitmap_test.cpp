@@ -3,12 +3,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "bitmap/bitmap.h"
@@ -17,6 +14,8 @@
 #include "platform/video/out_text.h"
 #include "tests/bitmap_test_files.h"
 #include "tests/screen_picture.h"
+#include "tests/scripted_run.h"
+#include "tests/system_helpers.h"
 
 namespace {
 
@@ -90,10 +89,7 @@ std::vector<std::uint8_t> BackgroundWithMessage(const std::string& message, int 
 class ShowBitmapTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "levorne_bitmap_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
+        directory = MakeTempFolder();
         SetDataDirectory(directory);
         SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
         SetTextStyle(DefaultFont, HorizDir, 1);
@@ -103,7 +99,7 @@ class ShowBitmapTest : public ::testing::Test {
     }
     void TearDown() override {
         std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(directory);
+        RemoveFolder(directory);
     }
 
     void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -311,8 +307,11 @@ TEST_F(ShowBitmapTest, AMessageUsesTheCurrentTextStyle) {
 TEST_F(ShowBitmapTest, AReadOnlyPictureIsShown) {
     const TestBitmap bitmap;
     Write("locked.bmp", BitmapBytes(bitmap));
-    ASSERT_EQ(chmod((directory + "/locked.bmp").c_str(), 0444), 0);
-    ASSERT_EQ(chmod(directory.c_str(), 0555), 0);
+    namespace fs = std::filesystem;
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(directory + "/locked.bmp", readOnly);
+    fs::permissions(directory, readOnly | fs::perms::owner_exec | fs::perms::group_exec |
+                                   fs::perms::others_exec);
     EXPECT_EQ(Show("locked.bmp", 100, 50), "");
     auto expected = BackgroundScreen();
     AddPicture(expected, bitmap, 100, 50, 0, 2);
@@ -354,38 +353,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A folder opens as a file here but fails its first read.
 // Only a regular file is a picture that can be opened; anything else is skipped as a missing
-// one is. The FIFO holds a whole valid picture and a writer keeps it open, so a loader that
-// opened it would draw it, and then wait for more.
+// one is. A Linux FIFO holds a whole valid picture and a writer keeps it open, so a loader
+// that opened it would draw it, and then wait for more.
 class UnopenablePictureTest : public ShowBitmapTest,
-                              public ::testing::WithParamInterface<const char*> {};
+                              public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(UnopenablePictureTest, IsSkippedInSilence) {
-    const std::string kind = GetParam();
-    const std::string path = directory + "/corps.bmp";
-    int writer = -1;
-    if (kind == "folder") {
-        std::filesystem::create_directory(path);
-    } else if (kind == "fifo") {
-        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-        writer = open(path.c_str(), O_RDWR | O_NONBLOCK);
-        ASSERT_GE(writer, 0);
+    const std::string& kind = GetParam();
+    SpecialFile special{directory, "corps.bmp"};
+    if (kind != "missing") {
         const std::vector<std::uint8_t> bytes = BitmapBytes(TestBitmap{});
-        ASSERT_EQ(write(writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    } else if (kind == "device") {
-        std::filesystem::create_symlink("/dev/zero", path);
+        special =
+            MakeSpecialFile(kind, directory, "corps.bmp", std::string(bytes.begin(), bytes.end()));
     }
-    EXPECT_EQ(Show("corps.bmp", 100, 50), "");
+    SetDataDirectory(special.folder);
+    EXPECT_EQ(Show(special.name, 100, 50), "");
     EXPECT_TRUE(ScreenIs(BackgroundScreen()));
     EXPECT_EQ(GetX(), 0);
-    if (writer >= 0) {
-        close(writer);
-    }
+    CloseSpecialFile(special);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, UnopenablePictureTest,
-                         ::testing::Values("missing", "folder", "fifo", "device"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+std::vector<std::string> UnopenableKinds() {
+    std::vector<std::string> kinds = {"missing"};
+    kinds.insert(kinds.end(), SpecialFileKinds.begin(), SpecialFileKinds.end());
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, UnopenablePictureTest, ::testing::ValuesIn(UnopenableKinds()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param;
                          });
 
 TEST_F(ShowBitmapTest, DrawsInTheViewportAndLeavesTheDrawingSettingsAlone) {

@@ -42,9 +42,8 @@ TEST_P(DataFolderChoiceTest, TakesTheFirstPlaceHoldingTheBoardFile) {
     DataFolderPlaces places;
     places.given = c.given ? Place("given", nullptr) : "";
     places.current = Place("current", c.currentFile);
-    places.besideProgram = Place("beside", c.besideFile);
-    if (!c.programFolderKnown) {
-        places.besideProgram.clear();
+    if (c.programFolderKnown) {
+        places.besideProgram = {Place("beside", c.besideFile)};
     }
     places.configured = Place("configured", c.configuredFile);
     EXPECT_EQ(ChooseDataFolder(places), root + "/" + c.expected);
@@ -68,6 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"CurrentFolderWhenNoneHoldsTheData", false, nullptr, "LISTE1.TXT", nullptr, true,
                    "current"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// Windows tries two places beside the program: its own folder, then its data subfolder.
+TEST_F(DataFolderChoiceTest, EachPlaceBesideTheProgramInItsTurn) {
+    DataFolderPlaces places;
+    places.current = Place("current", nullptr);
+    places.besideProgram = {Place("program", nullptr), Place("program/data", "ALPHA.TXT")};
+    places.configured = Place("configured", "ALPHA.TXT");
+    EXPECT_EQ(ChooseDataFolder(places), root + "/program/data");
+    places.besideProgram[0] = Place("program", "ALPHA.TXT");
+    EXPECT_EQ(ChooseDataFolder(places), root + "/program");
+}
 
 TEST(ProgramFolderTest, IsThePathBeforeTheLastSlash) {
     EXPECT_EQ(FolderOfProgramPath("/opt/games/bin/levorne"), "/opt/games/bin");

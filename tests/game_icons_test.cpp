@@ -1,5 +1,6 @@
 // The committed icons, the desktop's and the page's, are what their tool draws from the
-// committed pictures.
+// committed pictures, and the Windows icon file holds the same drawings in the form Windows
+// reads.
 #include <gtest/gtest.h>
 
 #include <png.h>
@@ -11,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/data_folder.h"
 #include "tests/scripted_run.h"
 #include "tools/game_icons.h"
+#include "tools/windows_icon.h"
 
 namespace {
 
@@ -66,9 +69,9 @@ class GameIconTest : public ::testing::TestWithParam<IconCase> {
   protected:
     static void SetUpTestSuite() {
         Fresh = MakeTempFolder();
-        const std::string command = std::string("'") + MAKE_ICONS + "' '" + LEVORNE_SOURCE_DIR +
-                                    "/data' '" + Fresh + "' '" + Fresh + "'";
-        ToolStatus = std::system(command.c_str());
+        ToolStatus = RunProgram({MAKE_ICONS, LEVORNE_SOURCE_DIR "/data", Fresh, Fresh,
+                                 Fresh + "/levorne.ico"},
+                                {.out = Fresh + "/out.txt", .err = Fresh + "/err.txt"}, 60000);
     }
     static void TearDownTestSuite() { RemoveFolder(Fresh); }
 
@@ -146,6 +149,72 @@ TEST(PageIcons, AgreeWithTheDesktopIcon) {
     EXPECT_EQ(centreWrong, 0);
     EXPECT_EQ(inkOutsideCircle, 0);
     EXPECT_EQ(transparent, 0) << "a maskable icon is opaque";
+
+TEST_F(GameIconTest, CommittedWindowsIconIsWhatTheToolDraws) {
+    ASSERT_EQ(ToolStatus, 0);
+    const std::string committed =
+        ReadText(std::string(LEVORNE_SOURCE_DIR) + "/packaging/windows/levorne.ico");
+    ASSERT_FALSE(committed.empty()) << "rewrite it with: cmake --build build --target icons";
+    EXPECT_TRUE(committed == ReadText(Fresh + "/levorne.ico"))
+        << "levorne.ico differs; rewrite it with: cmake --build build --target icons";
+}
+
+std::uint32_t Read32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + static_cast<std::size_t>(i)));
+    }
+    return value;
+}
+std::uint32_t Read16(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint8_t>(bytes.at(at)) |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes.at(at + 1))) << 8;
+}
+
+// Each entry of the file read back as Windows reads it: the directory's size and offset, the
+// bitmap of twice the height, the colours bottom row first, and the mask over colour 0.
+TEST(WindowsIconTest, EachSizeReadsBackAsTheGameIcon) {
+    const std::string file =
+        ReadText(std::string(LEVORNE_SOURCE_DIR) + "/packaging/windows/levorne.ico");
+    ASSERT_GE(file.size(), 6u);
+    ASSERT_EQ(Read16(file, 0), 0u);
+    ASSERT_EQ(Read16(file, 2), 1u) << "an icon file";
+    ASSERT_EQ(Read16(file, 4), std::size(WindowsIconSizes));
+    SetDataDirectory(LEVORNE_SOURCE_DIR "/data");
+    for (std::size_t n = 0; n < std::size(WindowsIconSizes); ++n) {
+        const int size = WindowsIconSizes[n];
+        SCOPED_TRACE("size " + std::to_string(size));
+        const std::size_t entry = 6 + 16 * n;
+        EXPECT_EQ(static_cast<std::uint8_t>(file.at(entry)), size & 0xFF);
+        EXPECT_EQ(static_cast<std::uint8_t>(file.at(entry + 1)), size & 0xFF);
+        EXPECT_EQ(Read16(file, entry + 6), 4u);
+        const std::size_t image = Read32(file, entry + 12);
+        ASSERT_LE(image + Read32(file, entry + 8), file.size());
+        ASSERT_EQ(Read32(file, image), 40u);
+        ASSERT_EQ(Read32(file, image + 4), static_cast<std::uint32_t>(size));
+        ASSERT_EQ(Read32(file, image + 8), static_cast<std::uint32_t>(2 * size));
+        ASSERT_EQ(Read16(file, image + 14), 4u);
+        const std::size_t colours = image + 40 + 16 * 4;
+        const std::size_t colourRow = static_cast<std::size_t>((size * 4 + 31) / 32 * 4);
+        const std::size_t mask = colours + colourRow * static_cast<std::size_t>(size);
+        const std::size_t maskRow = static_cast<std::size_t>((size + 31) / 32 * 4);
+        const GameIcon drawn = MakeGameIcon(size);
+        int wrong = 0;
+        for (int y = 0; y < size; ++y) {
+            const std::size_t row = static_cast<std::size_t>(size - 1 - y);
+            for (int x = 0; x < size; ++x) {
+                const auto packed = static_cast<std::uint8_t>(
+                    file.at(colours + row * colourRow + static_cast<std::size_t>(x / 2)));
+                const int colour = x % 2 == 0 ? packed >> 4 : packed & 15;
+                const bool clear = (static_cast<std::uint8_t>(file.at(
+                                        mask + row * maskRow + static_cast<std::size_t>(x / 8))) &
+                                    (0x80 >> (x % 8))) != 0;
+                const int wanted = drawn.pixels[static_cast<std::size_t>(y * size + x)];
+                wrong += colour != wanted || clear != (wanted == 0);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels that differ from the drawing";
+    }
 }
 
 } // namespace

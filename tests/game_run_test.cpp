@@ -2,13 +2,12 @@
 // the main loop's ends, the exit codes, the command line and the script.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "tests/scripted_run.h"
+#include "tests/system_helpers.h"
 
 namespace {
 
@@ -149,30 +148,12 @@ TEST_F(GameRunTest, ASeedDrawsTheSameWordEveryRun) {
     const std::string script = AfterTitleScreen + ClickOn("HAT") + BetweenGames;
     std::set<int> outcomes;
     for (int seed = 1; seed <= 8; ++seed) {
-        const std::string seedOption = "--seed " + std::to_string(seed);
+        const std::vector<std::string> seedOption = {"--seed", std::to_string(seed)};
         const int won = CountCue(RunGame(folder, script, seedOption).tones, WinTones);
         EXPECT_EQ(CountCue(RunGame(folder, script, seedOption).tones, WinTones), won) << seed;
         outcomes.insert(won);
     }
     EXPECT_EQ(outcomes, (std::set<int>{0, 1}));
-}
-
-// Four descriptors: the three standard ones and the tone log, which is closed at the end and
-// so leaves one to the sanitizers' report; those the test inherited (from ctest) are closed.
-// No script, which the sanitizers would have to check while it is read with none left.
-// ALPHA.TXT is the first data file that must open; the head on the title screen, which cannot
-// either, is skipped as a missing picture.
-TEST_F(GameRunTest, TooFewDescriptorsForADataFileIsError4) {
-    WriteGameData(folder, {"CHAT", "CHAT"});
-    const std::string command =
-        std::string("prlimit --nofile=4 -- timeout -k 5 120 '") + LEVORNE_BINARY +
-        "' --headless --data '" + folder + "' --tone-log '" + folder + "/tones.log' >'" + folder +
-        "/out.txt' 2>'" + folder + "/err.txt' </dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 4);
-    EXPECT_EQ(ReadText(folder + "/out.txt"), "Runtime error 4: too many open files: ALPHA.TXT\n");
-    EXPECT_EQ(ReadText(folder + "/err.txt"), "");
 }
 
 TEST_F(GameRunTest, DataNamesDifferingInCaseAreFound) {
@@ -223,12 +204,9 @@ TEST_F(GameRunTest, AScriptWithCrLfAndTrailingBlanksRunsAsWithLf) {
 
 TEST_F(GameRunTest, WithoutADisplayTheWindowCannotOpen) {
     WriteGameData(folder, {"CHAT", "CHAT"});
-    const std::string command =
-        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + LEVORNE_BINARY +
-        "' --mute --data '" + folder + "' >'" + folder + "/out.txt' 2>/dev/null </dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(RunProgram({LEVORNE_BINARY, "--mute", "--data", folder},
+                         {.out = folder + "/out.txt", .environment = WithoutADisplay}, 60000),
+              1);
     std::ifstream in(folder + "/out.txt");
     std::string line;
     std::getline(in, line);
@@ -236,10 +214,10 @@ TEST_F(GameRunTest, WithoutADisplayTheWindowCannotOpen) {
 }
 
 TEST_F(GameRunTest, HelpAndVersionAnswerAndExitZero) {
-    const RunResult help = RunGame(folder, "", "--help");
+    const RunResult help = RunGame(folder, "", {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--tone-log FILE"), std::string::npos);
-    const RunResult version = RunGame(folder, "", "--version");
+    const RunResult version = RunGame(folder, "", {"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("levorne ", 0), 0u);
 }

@@ -122,7 +122,7 @@ TEST_F(OutputsTest, AToneLogThatCannotBeOpenedIsOneLineNamingItAndWhy) {
         {"/nonexistent/levorne/t.log", "No such file or directory"}, {folder, "Is a directory"}};
     for (const auto& [log, reason] : logs) {
         // A later --tone-log overrides the usual one.
-        const RunResult run = RunGame(folder, "wait 100\n", "--tone-log " + log);
+        const RunResult run = RunGame(folder, "wait 100\n", {"--tone-log", log});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, "levorne: cannot write the tone log " + log + ": " + reason + "\n");
         EXPECT_EQ(run.out, "");

@@ -1,19 +1,18 @@
 // The run-length encoder and the generator of the face tables: what they make, and what they
 // refuse.
+#include "tests/scripted_run.h"
 #include "tools/glyph_art.h"
 #include "tools/run_face_maker.h"
 #include "tools/run_glyph_encoder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -262,10 +261,8 @@ std::string FileText(const std::filesystem::path& path) {
 
 int RunTool(const std::filesystem::path& sourceRoot, const std::filesystem::path& outputRoot,
             const std::filesystem::path& messages) {
-    const std::string command = std::string(MAKE_RUN_FACES) + " '" + sourceRoot.string() + "' '" +
-                                outputRoot.string() + "' >/dev/null 2>'" + messages.string() + "'";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunProgram({MAKE_RUN_FACES, sourceRoot.generic_string(), outputRoot.generic_string()},
+                      {.err = messages.generic_string()}, 60000);
 }
 
 class MakeRunFacesTool : public testing::Test {
@@ -275,7 +272,7 @@ class MakeRunFacesTool : public testing::Test {
         root = std::filesystem::path(testing::TempDir()) /
                ("make_run_faces_" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(getpid()));
+                std::to_string(std::random_device{}()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "tools");
         std::filesystem::create_directories(root / "fonts");
@@ -301,7 +298,7 @@ TEST_F(MakeRunFacesTool, RefusesABrokenDrawingWithOneLineAndWritesNothing) {
     text.replace(text.find("glyph 0x41\nheader 0 0 6"), 23, "glyph 0x41\nheader 0 1 6");
     std::ofstream(small, std::ios::binary) << text;
     EXPECT_EQ(RunTool(root, root, root / "messages"), 1);
-    const std::string messages = FileText(root / "messages");
+    const std::string messages = UnixLineEnds(FileText(root / "messages"));
     EXPECT_EQ(messages.find("make_run_faces: tools/glyphs/run_small.txt line "), 0u) << messages;
     EXPECT_NE(messages.find("glyph 0x41 (A): header 0 1 6, the small face wants 0 0 6"),
               std::string::npos)
@@ -313,7 +310,7 @@ TEST_F(MakeRunFacesTool, RefusesABrokenDrawingWithOneLineAndWritesNothing) {
 TEST_F(MakeRunFacesTool, RefusesAMissingDrawing) {
     std::filesystem::remove(root / "tools" / "glyphs" / "run_large_off_grid.txt");
     EXPECT_EQ(RunTool(root, root, root / "messages"), 1);
-    EXPECT_EQ(FileText(root / "messages"),
+    EXPECT_EQ(UnixLineEnds(FileText(root / "messages")),
               "make_run_faces: tools/glyphs/run_large_off_grid.txt: cannot be read\n");
     EXPECT_TRUE(std::filesystem::is_empty(root / "fonts"));
 }

@@ -2,8 +2,6 @@
 // what the README says they show.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -34,12 +32,10 @@ class ScreenshotTest : public testing::TestWithParam<Screenshot> {
     static void SetUpTestSuite() {
         Folder = MakeTempFolder();
         const std::string source = LEVORNE_SOURCE_DIR;
-        const std::string command = "cd '" + Folder + "' && '" + LEVORNE_BINARY +
-                                    "' --headless --seed " LEVORNE_SCREENSHOT_SEED " --data '" +
-                                    source + "/data' --script '" + source +
-                                    "/docs/screenshots.script' >/dev/null 2>&1 </dev/null";
-        const int status = std::system(command.c_str());
-        ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ExitCode =
+            RunProgram({LEVORNE_BINARY, "--headless", "--seed", LEVORNE_SCREENSHOT_SEED, "--data",
+                        source + "/data", "--script", source + "/docs/screenshots.script"},
+                       {.folder = Folder}, 120000);
     }
     static void TearDownTestSuite() { RemoveFolder(Folder); }
     static std::string Folder;

@@ -1,18 +1,12 @@
 #include "tests/scripted_run.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -41,15 +35,37 @@ std::string ReadText(const std::string& path) {
 }
 
 std::string MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "levorne-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
+    static std::mt19937_64 names{std::random_device{}()};
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path folder =
+            temp / ("levorne-" + std::to_string(names() % 1000000000));
+        std::error_code error;
+        // Only a folder made by this call: another test's is never taken.
+        if (std::filesystem::create_directory(folder, error)) {
+            return folder.generic_string();
+        }
     }
-    return pattern;
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 void RemoveFolder(const std::string& folder) {
-    std::filesystem::remove_all(folder);
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // Windows removes no read-only file: what a test made read-only is made writable first.
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!entry->is_symlink()) {
+            std::error_code ignored;
+            fs::permissions(entry->path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+        }
+    }
+    fs::remove_all(folder, error);
+}
+
+std::string UnixLineEnds(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -73,23 +89,16 @@ void WriteGameData(const std::string& folder, const std::vector<std::string>& wo
 }
 
 RunResult RunGame(const std::string& folder, const std::string& script,
-                  const std::string& extraArguments) {
-    return RunGameInShell(folder, script, extraArguments, "", "");
-}
-
-RunResult RunGameInShell(const std::string& folder, const std::string& script,
-                         const std::string& extraArguments, const std::string& before,
-                         const std::string& after) {
+                  const std::vector<std::string>& extraArguments) {
     WriteFile(folder + "/script.txt", script);
-    // A run that hangs is stopped, and fails with timeout's exit code 124.
-    const std::string command = before + " timeout -k 5 120 '" + LEVORNE_BINARY +
-                                "' --headless --data '" + folder + "' --script '" + folder +
-                                "/script.txt' --tone-log '" + folder + "/tones.log' " +
-                                extraArguments + " >'" + folder + "/out.txt' 2>'" + folder +
-                                "/err.txt' </dev/null " + after;
-    const int status = std::system(command.c_str());
+    std::vector<std::string> command = {
+        LEVORNE_BINARY, "--headless",           "--data",     folder,
+        "--script",     folder + "/script.txt", "--tone-log", folder + "/tones.log"};
+    command.insert(command.end(), extraArguments.begin(), extraArguments.end());
     RunResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // A run that hangs is stopped, and fails with the exit code TimedOut.
+    result.exitCode =
+        RunProgram(command, {.out = folder + "/out.txt", .err = folder + "/err.txt"}, 120000);
     result.out = ReadText(folder + "/out.txt");
     result.err = ReadText(folder + "/err.txt");
     result.tones = ReadToneLog(folder + "/tones.log");
@@ -111,40 +120,11 @@ std::vector<ToneChange> ReadToneLog(const std::string& path) {
 
 int StartGame(const std::vector<std::string>& arguments, const std::string& folder,
               const std::vector<std::string>& environment) {
-    const pid_t pid = fork();
-    if (pid != 0) {
-        return pid;
-    }
-    for (const std::string& setting : environment) {
-        putenv(const_cast<char*>(setting.c_str()));
-    }
-    const int out = open((folder + "/out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open((folder + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int in = open("/dev/null", O_RDONLY);
-    dup2(out, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    dup2(in, STDIN_FILENO);
-    std::vector<char*> argv = {const_cast<char*>(LEVORNE_BINARY)};
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    execv(LEVORNE_BINARY, argv.data());
-    _exit(127);
-}
-
-int WaitForExit(int pid, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -2;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> command = {LEVORNE_BINARY};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return StartProgram(
+        command,
+        {.out = folder + "/out.txt", .err = folder + "/err.txt", .environment = environment});
 }
 
 std::vector<unsigned> Frequencies(const std::vector<ToneChange>& tones) {

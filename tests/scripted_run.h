@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/cue_steps.h"
+#include "tests/test_process.h"
 
 struct RunResult {
     int exitCode = -1;
@@ -17,31 +18,32 @@ struct RunResult {
 
 // A fresh folder under the system's temporary directory, removed by the caller's fixture.
 std::string MakeTempFolder();
+// Removes it and all it holds, read-only files too.
 void RemoveFolder(const std::string& folder);
+// The text without its CRs: a tool's messages on Windows end their lines with CR LF.
+std::string UnixLineEnds(std::string text);
 void WriteFile(const std::string& path, const std::string& bytes);
 // The whole file, or nothing when it cannot be read.
 std::string ReadText(const std::string& path);
 // ALPHA.TXT with A to Z, and all thirty lists holding the given lines (CR LF ends).
 void WriteGameData(const std::string& folder, const std::vector<std::string>& words);
 
-// Runs levorne with the arguments (the script's text goes to a file in the folder).
+// Runs levorne headless on the folder's data with the script (its text goes to a file in the
+// folder), the tone log and the arguments.
 RunResult RunGame(const std::string& folder, const std::string& script,
-                  const std::string& extraArguments = "--seed 7");
-// The same through the shell, with its words before the program ("ulimit -f 2;") and after
-// its redirections ("2>&-" closes the standard error).
+                  const std::vector<std::string>& extraArguments = {"--seed", "7"});
+// Linux only: the same through the shell, with its words before the program ("ulimit -f 2;")
+// and after its redirections ("2>&-" closes the standard error).
 RunResult RunGameInShell(const std::string& folder, const std::string& script,
                          const std::string& extraArguments, const std::string& before,
                          const std::string& after);
 
 // The "T F" lines of a tone log; a line being written is left out.
 std::vector<ToneChange> ReadToneLog(const std::string& path);
-// Starts levorne with the arguments, without waiting for it; its output goes to files in the
-// folder. The process id, or -1.
+// Starts levorne with the arguments, without waiting for it; its output goes to out.txt and
+// err.txt in the folder. The id for WaitForExit, or -1.
 int StartGame(const std::vector<std::string>& arguments, const std::string& folder,
               const std::vector<std::string>& environment = {});
-// The exit code of the process once it ended; -1 when a signal ended it, -2 when it was
-// still running after timeoutMs (it is then killed).
-int WaitForExit(int pid, int timeoutMs);
 
 // The frequencies of the tone changes, in order, without their times.
 std::vector<unsigned> Frequencies(const std::vector<ToneChange>& tones);

@@ -2,9 +2,6 @@
 // and the committed glyph tables against their pixel art.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scripted_run.h"
 #include "tools/shade_encoder.h"
 #include "tools/shade_face_source.h"
 #include "tools/shade_face_tables.h"
@@ -228,24 +226,23 @@ INSTANTIATE_TEST_SUITE_P(
 // The tool itself, on a copy of the source tree's art.
 TEST(ShadeGeneratorTool, WritesTheTableOrRefusesWithExitCodeOne) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "levorne_shade_faces_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
+    const fs::path root = MakeTempFolder();
     fs::create_directories(root / "tools" / "glyphs");
     fs::create_directories(root / "fonts");
     const ShadeFaceTables& face = SmallShadeFaceTables();
     std::string art = SourceFile(face.artPath);
     std::ofstream(root / face.artPath, std::ios::binary) << art;
-    const std::string command = std::string(MAKE_SHADE_FACES) + " '" + root.string() +
-                                "' small 2>'" + (root / "error.txt").string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadWhole((root / "error.txt").string());
+    const auto runTool = [&] {
+        return RunProgram({MAKE_SHADE_FACES, root.generic_string(), "small"},
+                          {.err = (root / "error.txt").generic_string()}, 60000);
+    };
+    ASSERT_EQ(runTool(), 0) << ReadWhole((root / "error.txt").string());
     EXPECT_EQ(ReadWhole((root / face.tablePath).string()), SourceFile(face.tablePath));
 
     art.replace(art.find("header 0 4 10 19"), 16, "header 0 4 10 18");
     std::ofstream(root / face.artPath, std::ios::binary) << art;
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    const std::string error = ReadWhole((root / "error.txt").string());
+    EXPECT_EQ(runTool(), 1);
+    const std::string error = UnixLineEnds(ReadWhole((root / "error.txt").string()));
     EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
     EXPECT_NE(error.find("has header 0 4 10 18"), std::string::npos) << error;
     fs::remove_all(root);

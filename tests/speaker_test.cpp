@@ -11,6 +11,7 @@
 #include "platform/sound/speaker.h"
 #include "platform/system/options.h"
 #include "tests/scripted_run.h"
+#include "tests/system_helpers.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ std::vector<Segment> Segments(const std::vector<std::int16_t>& samples) {
 TEST(SpeakerTest, EveryToneAndGapOfTheWinJingleReachesTheStream) {
     const std::string folder = MakeTempFolder();
     const std::string stream = folder + "/stream.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", stream.c_str(), 1);
+    SetEnvironment("SDL_AUDIODRIVER", "disk");
+    SetEnvironment("SDL_DISKAUDIOFILE", stream);
     UseDevices(SdlDevices());
     MutableOptions().mute = false;
     OpenSpeaker();

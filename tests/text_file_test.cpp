@@ -1,16 +1,14 @@
 // The line rules of the data files, as the word lists and ALPHA.TXT are read.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/files/data_folder.h"
 #include "platform/files/text_files.h"
 #include "tests/scripted_run.h"
+#include "tests/system_helpers.h"
 
 namespace {
 
@@ -101,7 +99,7 @@ TEST_F(TextFileTest, AFileUsedAfterItsCloseIsError103FileNotOpen) {
         EXPECT_EXIT(
             {
                 // The report goes to standard output; the death test reads standard error.
-                dup2(STDERR_FILENO, STDOUT_FILENO);
+                SendOutputToErrorStream();
                 TextFile file;
                 OpenTextFile(file, "F.TXT");
                 CloseTextFile(file);
@@ -111,25 +109,16 @@ TEST_F(TextFileTest, AFileUsedAfterItsCloseIsError103FileNotOpen) {
     }
 }
 
-// The most memory the process has held so far, in KiB.
-long PeakMemoryKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// A file of size bytes that costs no disk: a hole of zeros, with tail written at its end.
-void WriteSparseFile(const std::string& path, off_t size, const std::string& tail) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(descriptor, 0);
-    ASSERT_EQ(ftruncate(descriptor, size), 0);
-    const auto at = static_cast<off_t>(size - static_cast<off_t>(tail.size()));
-    ASSERT_EQ(pwrite(descriptor, tail.data(), tail.size(), at), static_cast<ssize_t>(tail.size()));
-    close(descriptor);
+// A file of size bytes that costs little or no disk: a hole of zeros, with tail written at
+// its end.
+void WriteSparseFile(const std::string& path, std::uintmax_t size, const std::string& tail) {
+    WriteFile(path, "");
+    std::filesystem::resize_file(path, size - tail.size());
+    std::ofstream(path, std::ios::binary | std::ios::app) << tail;
 }
 
 TEST_F(TextFileTest, AHugeLineCostsNoMoreMemoryThanItsFirst255Characters) {
-    constexpr off_t LineBytes = off_t{64} << 20;
+    constexpr std::uintmax_t LineBytes = std::uintmax_t{64} << 20;
     WriteSparseFile(folder + "/F.TXT", LineBytes + 6, "\r\nCHAT");
     const long before = PeakMemoryKiB();
     const std::vector<std::string> lines = LinesOfF();
@@ -141,35 +130,29 @@ TEST_F(TextFileTest, AHugeLineCostsNoMoreMemoryThanItsFirst255Characters) {
 
 // Anything but a regular file is refused at the open, as access denied: a FIFO would wait
 // for a writer with the window frozen, a device never ends.
-class NotARegularFileTest : public TextFileTest, public testing::WithParamInterface<const char*> {};
+class NotARegularFileTest : public TextFileTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(NotARegularFileTest, IsRefusedAsAccessDenied) {
-    const std::string kind = GetParam();
-    const std::string path = folder + "/F.TXT";
-    if (kind == "folder") {
-        std::filesystem::create_directory(path);
-    } else if (kind == "fifo") {
-        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    } else {
-        std::filesystem::create_symlink("/dev/zero", path);
-    }
+    SpecialFile special = MakeSpecialFile(GetParam(), folder, "F.TXT");
+    SetDataDirectory(special.folder);
     EXPECT_EXIT(
         {
             // The report goes to standard output; the death test reads standard error.
-            dup2(STDERR_FILENO, STDOUT_FILENO);
-            alarm(10); // a hang fails instead of stopping the suite
+            SendOutputToErrorStream();
+            EndThisProcessAfter(10); // a hang fails instead of stopping the suite
             TextFile file;
-            OpenTextFile(file, "F.TXT");
+            OpenTextFile(file, special.name);
             while (!TextFileAtEnd(file)) {
                 ReadTextLine(file);
             }
         },
-        testing::ExitedWithCode(5), "Runtime error 5: file access denied: F.TXT");
+        testing::ExitedWithCode(5), "Runtime error 5: file access denied: " + special.name);
+    CloseSpecialFile(special);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFileTest, testing::Values("folder", "fifo", "device"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFileTest, testing::ValuesIn(SpecialFileKinds),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
                          });
 
 } // namespace

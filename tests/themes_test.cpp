@@ -2,12 +2,12 @@
 // "Le Vorne" alone whenever the file has nothing to say for the list.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "game/themes.h"
+#include "platform/files/data_folder.h"
 #include "tests/data_folder_fixture.h"
+#include "tests/system_helpers.h"
 
 namespace {
 
@@ -60,15 +60,19 @@ TEST_F(ThemeTitleTest, AnOverlongLineIsCutAndTheNextLinesStillCount) {
     EXPECT_EQ(TitleForList(2), "Le Vorne");
 }
 
-TEST_F(ThemeTitleTest, AFolderOrAFifoIsNoThemesFile) {
-    std::filesystem::create_directory(folder + "/THEMES.TXT");
-    LoadThemes();
-    EXPECT_EQ(TitleForList(1), "Le Vorne");
-    std::filesystem::remove(folder + "/THEMES.TXT");
-    // Nobody writes into the FIFO: reading it must neither hang nor give a title.
-    ASSERT_EQ(mkfifo((folder + "/THEMES.TXT").c_str(), 0600), 0);
-    LoadThemes();
-    EXPECT_EQ(TitleForList(1), "Le Vorne");
+TEST_F(ThemeTitleTest, AFolderAPipeOrADeviceIsNoThemesFile) {
+    for (const std::string& kind : SpecialFileKinds) {
+        // Nobody writes into the pipe: reading it must neither hang nor give a title.
+        SpecialFile special = MakeSpecialFile(kind, folder, "THEMES.TXT");
+        if (special.name != "THEMES.TXT") {
+            continue; // Windows's devices have names of their own
+        }
+        SetDataDirectory(special.folder);
+        LoadThemes();
+        EXPECT_EQ(TitleForList(1), "Le Vorne") << kind;
+        CloseSpecialFile(special);
+        SetDataDirectory(folder);
+    }
 }
 
 } // namespace

@@ -1,15 +1,15 @@
 // Reading a list and drawing its word.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "game/game_state.h"
 #include "game/word_lists.h"
 #include "platform/system/random.h"
 #include "tests/data_folder_fixture.h"
 #include "tests/scripted_run.h"
+#include "tests/system_helpers.h"
 
 namespace {
 
@@ -32,22 +32,15 @@ TEST_F(WordListTest, LinesAfterThe200thAreIgnored) {
     CloseWordList();
 }
 
-// The most memory the process has held so far, in KiB.
-long PeakMemoryKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 TEST_F(WordListTest, WhatFollowsThe200thLineIsNeverRead) {
     std::string list;
     for (int i = 1; i <= 200; ++i) {
         list += "MOT" + std::to_string(i) + "\r\n";
     }
-    // Then a hole of 256 MiB of zeros, which costs no disk.
+    // Then a hole of 256 MiB of zeros, which costs little or no disk.
     const std::string path = folder + "/LISTE3.TXT";
     WriteFile(path, list);
-    ASSERT_EQ(truncate(path.c_str(), off_t{256} << 20), 0);
+    std::filesystem::resize_file(path, std::uintmax_t{256} << 20);
     const long before = PeakMemoryKiB();
     LoadWordList(3);
     EXPECT_LT(PeakMemoryKiB() - before, 16 * 1024);

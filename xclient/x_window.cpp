@@ -45,7 +45,7 @@ long WindowPid(Display* display, Window window) {
     return pid;
 }
 
-Window MappedWindowOf(Display* display, int pid) {
+Window MappedWindowOf(Display* display, int pid, int minimumWidth) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
@@ -57,7 +57,7 @@ Window MappedWindowOf(Display* display, int pid) {
         XWindowAttributes attributes{};
         if (WindowPid(display, children[i]) == pid &&
             XGetWindowAttributes(display, children[i], &attributes) != 0 &&
-            attributes.map_state == IsViewable) {
+            attributes.map_state == IsViewable && attributes.width >= minimumWidth) {
             found = children[i];
         }
     }
@@ -69,10 +69,11 @@ Window MappedWindowOf(Display* display, int pid) {
 
 } // namespace
 
-Window FindProcessWindow(Display* display, int pid, std::chrono::milliseconds deadline) {
+Window FindProcessWindow(Display* display, int pid, std::chrono::milliseconds deadline,
+                         int minimumWidth) {
     const auto until = std::chrono::steady_clock::now() + deadline;
     for (;;) {
-        const Window window = MappedWindowOf(display, pid);
+        const Window window = MappedWindowOf(display, pid, minimumWidth);
         if (window != 0 || std::chrono::steady_clock::now() >= until) {
             return window;
         }
@@ -166,6 +167,32 @@ void ClickAt(Display* display, Window window, int x, int y) {
     PressLeftButton(display);
     ReleaseLeftButton(display);
     XSync(display, False);
+}
+
+void TypeKey(Display* display, Window window, KeySym key) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XSync(display, False);
+}
+
+std::string WindowTitle(Display* display, Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024,
+                           False, XInternAtom(display, "UTF8_STRING", False), &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 8) {
+            title.assign(reinterpret_cast<const char*>(data), count);
+        }
+        XFree(data);
+    }
+    return title;
 }
 
 void SendDeleteMessage(Display* display, Window window) {

@@ -23,8 +23,10 @@ struct WindowImage {
 Display* OpenXDisplay(const std::string& name);
 bool HasXTest(Display* display);
 // The mapped top-level window whose _NET_WM_PID is pid, looked for until the deadline;
-// 0 when there is none by then.
-Window FindProcessWindow(Display* display, int pid, std::chrono::milliseconds deadline);
+// 0 when there is none by then. With a minimum size, smaller windows of the process (wine's
+// input-method window) are passed over.
+Window FindProcessWindow(Display* display, int pid, std::chrono::milliseconds deadline,
+                         int minimumWidth = 0);
 // False once the window has been destroyed.
 bool WindowExists(Display* display, Window window);
 WindowImage ReadWindow(Display* display, Window window);
@@ -38,6 +40,10 @@ void MovePointerTo(Display* display, Window window, int x, int y);
 void PressLeftButton(Display* display);
 void ReleaseLeftButton(Display* display);
 void ClickAt(Display* display, Window window, int x, int y);
+// A press and a release of the key, with the window given the input focus first.
+void TypeKey(Display* display, Window window, KeySym key);
+// The window's title as the window manager shows it (_NET_WM_NAME, UTF-8); empty if none.
+std::string WindowTitle(Display* display, Window window);
 // What a window manager sends when the window's close button is pressed.
 void SendDeleteMessage(Display* display, Window window);
 // Moves the window to the screen's top left corner, where it can be read back whole, with the

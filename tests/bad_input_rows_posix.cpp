@@ -1,0 +1,87 @@
+// The rows of the bad-input table that only Linux has: FIFOs and devices where the data
+// files should be, a full disk, and the stop signals.
+#include "tests/bad_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void MakeFifo(const std::string& path) {
+    fs::remove(path);
+    mkfifo(path.c_str(), 0600);
+}
+
+void MakeZeroDevice(const std::string& path) {
+    fs::remove(path);
+    fs::create_symlink("/dev/zero", path);
+}
+
+// The signal comes while the program reads its script from a pipe that a writer holds open
+// and never writes to.
+RunResult StoppedBySignal(const std::string& folder, int signal) {
+    const std::string pipe = folder + "/script.pipe";
+    mkfifo(pipe.c_str(), 0600);
+    const int writer = open(pipe.c_str(), O_RDWR);
+    RunResult run;
+    const int pid = StartGame({"--headless", "--data", folder, "--script", pipe}, folder);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, signal);
+    run.exitCode = WaitForExit(pid, 5000);
+    run.out = ReadText(folder + "/out.txt");
+    run.err = ReadText(folder + "/err.txt");
+    close(writer);
+    return run;
+}
+
+// Four descriptors: the three standard ones and the tone log, which is closed at the end and
+// so leaves one to the sanitizers' report; those the test inherited (from ctest) are closed.
+// No script, which the sanitizers would have to check while it is read with none left.
+// ALPHA.TXT is the first data file that must open; the head on the title screen, which cannot
+// either, is skipped as a missing picture.
+RunResult WithFourDescriptors(const std::string& folder) {
+    const std::string command =
+        std::string("prlimit --nofile=4 -- timeout -k 5 120 '") + LEVORNE_BINARY +
+        "' --headless --data '" + folder + "' --tone-log '" + folder + "/tones.log' >'" + folder +
+        "/out.txt' 2>'" + folder + "/err.txt' </dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-";
+    const int status = std::system(command.c_str());
+    RunResult run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadText(folder + "/out.txt");
+    run.err = ReadText(folder + "/err.txt");
+    return run;
+}
+
+} // namespace
+
+const std::vector<BadInput> SystemRows = {
+    {"ListsThatAreFifos", [](const std::string& f) { ForEachList(f, MakeFifo); }, "", 5,
+     Said::OnOut, "Runtime error 5: file access denied: LISTE", EndsAfterTitle},
+    {"ListsThatAreDevZero", [](const std::string& f) { ForEachList(f, MakeZeroDevice); }, "", 5,
+     Said::OnOut, "Runtime error 5: file access denied: LISTE", EndsAfterTitle},
+    {"AlphaAFifo", [](const std::string& f) { MakeFifo(f + "/ALPHA.TXT"); }, "", 5, Said::OnOut,
+     "Runtime error 5: file access denied: ALPHA.TXT", EndsAfterTitle},
+    {"PictureAFifo", [](const std::string& f) { MakeFifo(f + "/tete.bmp"); }, "", 0, Said::Nothing,
+     "", TitleWithoutPicture},
+    {"ScriptOfDevZero", [](const std::string&) {}, "--script /dev/zero", 2, Said::OnErr,
+     "/dev/zero line 1: longer than 8192 characters", NoScreen},
+    {"ToneLogOnAFullDisk", [](const std::string&) {}, "--tone-log /dev/full", 101, Said::OnErr,
+     "levorne: cannot write the tone log /dev/full: No space left on device", NoScreen},
+    {"TooFewDescriptorsForADataFile", [](const std::string&) {}, "", 4, Said::OnOut,
+     "Runtime error 4: too many open files: ALPHA.TXT", NoScreen, WithFourDescriptors},
+    // Signals, as closing the window: exit 0 at once, whatever the program was doing.
+    {"SigtermDuringABlockedRead", [](const std::string&) {}, "", 0, Said::Nothing, "", NoScreen,
+     [](const std::string& f) { return StoppedBySignal(f, SIGTERM); }},
+    {"SigintDuringABlockedRead", [](const std::string&) {}, "", 0, Said::Nothing, "", NoScreen,
+     [](const std::string& f) { return StoppedBySignal(f, SIGINT); }},
+};

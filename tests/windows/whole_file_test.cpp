@@ -1,0 +1,71 @@
+// Windows's files written whole: a shot takes its name only once every byte is written,
+// replaces the one before in place and leaves nothing else behind; a read-only file is
+// refused and kept; NUL, which is no file, is written straight into.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/video/png_writer.h"
+#include "tests/scripted_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeFileTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder = MakeTempFolder() + "/Zoé";
+        fs::create_directories(folder);
+    }
+    void TearDown() override { RemoveFolder(fs::path(folder).parent_path().generic_string()); }
+
+    bool Shoot(const std::string& path, std::string& error) {
+        return WriteIndexedPng(path, 640, 480, pixels.data(), error);
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(fs::u8path(folder))) {
+            names.push_back(entry.path().filename().u8string());
+        }
+        return names;
+    }
+
+    std::string folder;
+    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(640 * 480, 4);
+};
+
+TEST_F(WholeFileTest, AShotReplacesTheOneBeforeAndLeavesNothingElse) {
+    const std::string shot = folder + "/écran.png";
+    WriteFile(fs::u8path(shot).string(), "the shot before");
+    std::string error;
+    ASSERT_TRUE(Shoot(shot, error)) << error;
+    EXPECT_EQ(ReadShot(fs::u8path(shot).string()), pixels);
+    EXPECT_EQ(Names(), std::vector<std::string>{"écran.png"});
+}
+
+TEST_F(WholeFileTest, AReadOnlyFileIsRefusedAndKept) {
+    const std::string shot = folder + "/locked.png";
+    WriteFile(shot, "the shot before");
+    fs::permissions(shot, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    std::string error;
+    EXPECT_FALSE(Shoot(shot, error));
+    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(ReadText(shot), "the shot before");
+    EXPECT_EQ(Names(), std::vector<std::string>{"locked.png"});
+}
+
+TEST_F(WholeFileTest, AFolderIsRefusedAndNulIsWrittenStraight) {
+    std::string error;
+    EXPECT_FALSE(Shoot(folder, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(Shoot("NUL", error)) << error;
+    EXPECT_TRUE(Names().empty());
+}
+
+} // namespace
