@@ -25,7 +25,7 @@ endfunction()
 file(READ ${SOURCE_DIR}/README.md readme)
 write_with_crlf(${STAGE}/README.txt "${readme}")
 
-file(READ ${SOURCE_DIR}/packaging/copyright licence)
+file(READ ${SOURCE_DIR}/LICENSE licence)
 foreach(part "SDL2 (SDL2.dll)|SDL2/LICENSE.txt" "libpng (linked into levorne.exe)|libpng/LICENSE"
              "zlib (linked into levorne.exe)|zlib/copyright")
   string(REPLACE "|" ";" part "${part}")

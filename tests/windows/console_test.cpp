@@ -246,11 +246,11 @@ TEST_F(ConsoleTest, StartedFromAConsoleItsLinesGoThere) {
     const std::string shown = ConsoleText();
     EXPECT_NE(shown.find("usage: levorne [--data DIR]"), std::string::npos) << shown;
     EXPECT_NE(shown.find("--tone-log FILE  write a line"), std::string::npos) << shown;
-    // A name holding an accent is shown as it is, whatever the console's code page.
+    // A name holding an accent arrives as UTF-8, and is shown escaped as on Linux.
     Started refused = StartBare({"--script", folder + "/Zoé.txt"}, 0);
     ASSERT_TRUE(refused.ok);
     EXPECT_EQ(ExitCodeOf(refused, 20000), 2);
-    EXPECT_NE(ConsoleText().find("cannot read the script " + folder + "/Zoé.txt"),
+    EXPECT_NE(ConsoleText().find("cannot read the script " + folder + "/Zo\\xC3\\xA9.txt"),
               std::string::npos)
         << ConsoleText();
 }
