@@ -18,19 +18,20 @@ namespace fs = std::filesystem;
 class WholeFileTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder = MakeTempFolder() + "/Zoé";
-        fs::create_directories(folder);
+        folder = MakeTempFolder();
     }
-    void TearDown() override { RemoveFolder(fs::path(folder).parent_path().generic_string()); }
+    void TearDown() override { RemoveFolder(folder); }
 
     bool Shoot(const std::string& path, std::string& error) {
         return WriteIndexedPng(path, 640, 480, pixels.data(), error);
     }
 
+    // The names in the folder, in UTF-8.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(fs::u8path(folder))) {
-            names.push_back(entry.path().filename().u8string());
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::u8string name = entry.path().filename().u8string();
+            names.emplace_back(name.begin(), name.end());
         }
         return names;
     }
@@ -40,12 +41,22 @@ class WholeFileTest : public testing::Test {
 };
 
 TEST_F(WholeFileTest, AShotReplacesTheOneBeforeAndLeavesNothingElse) {
-    const std::string shot = folder + "/écran.png";
-    WriteFile(fs::u8path(shot).string(), "the shot before");
+    const std::string shot = folder + "/board.png";
+    WriteFile(shot, "the shot before");
     std::string error;
     ASSERT_TRUE(Shoot(shot, error)) << error;
-    EXPECT_EQ(ReadShot(fs::u8path(shot).string()), pixels);
-    EXPECT_EQ(Names(), std::vector<std::string>{"écran.png"});
+    EXPECT_EQ(ReadShot(shot), pixels);
+    EXPECT_EQ(Names(), std::vector<std::string>{"board.png"});
+}
+
+// The name is the player's, in UTF-8, and Windows's file is named so, in UTF-16.
+TEST_F(WholeFileTest, AShotTakesItsNameInUtf8) {
+    const std::string name = "écran de Zoé.png";
+    std::string error;
+    ASSERT_TRUE(Shoot(folder + "/" + name, error)) << error;
+    EXPECT_EQ(Names(), std::vector<std::string>{name});
+    const std::u8string wide(name.begin(), name.end());
+    EXPECT_GT(fs::file_size(fs::path(folder) / fs::path(wide)), 0u);
 }
 
 TEST_F(WholeFileTest, AReadOnlyFileIsRefusedAndKept) {
