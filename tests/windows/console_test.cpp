@@ -209,23 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  "levorne: unknown option --bogus; usage: levorne"}),
     [](const testing::TestParamInfo<ExplorerCase>& info) { return std::string(info.param.name); });
 
-// What the console shows, all of its screen buffer's lines.
+// What the console shows up to its cursor, its rows run together: a long line wraps.
 std::string ConsoleText() {
     const HANDLE screen =
         CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, 0, nullptr);
     CONSOLE_SCREEN_BUFFER_INFO info{};
     GetConsoleScreenBufferInfo(screen, &info);
-    std::wstring text;
-    for (SHORT row = 0; row < info.dwSize.Y; ++row) {
-        std::wstring line(static_cast<std::size_t>(info.dwSize.X), L' ');
-        DWORD read = 0;
-        ReadConsoleOutputCharacterW(screen, line.data(), static_cast<DWORD>(line.size()),
-                                    COORD{0, row}, &read);
-        line.resize(read);
-        line.erase(line.find_last_not_of(L' ') + 1);
-        text += line + L"\n";
-    }
+    const auto cells = static_cast<DWORD>(info.dwSize.X) * (info.dwCursorPosition.Y + 1);
+    std::wstring text(cells, L' ');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(screen, text.data(), cells, COORD{0, 0}, &read);
+    text.resize(read);
     CloseHandle(screen);
     return Narrow(text);
 }

@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 
 class WholeFileTest : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = MakeTempFolder();
-    }
+    void SetUp() override { folder = MakeTempFolder(); }
     void TearDown() override { RemoveFolder(folder); }
 
     bool Shoot(const std::string& path, std::string& error) {
