@@ -40,10 +40,6 @@ void MovePointerTo(Display* display, Window window, int x, int y);
 void PressLeftButton(Display* display);
 void ReleaseLeftButton(Display* display);
 void ClickAt(Display* display, Window window, int x, int y);
-// A press and a release of the key, with the window given the input focus first.
-void TypeKey(Display* display, Window window, KeySym key);
-// The window's title as the window manager shows it (_NET_WM_NAME, UTF-8); empty if none.
-std::string WindowTitle(Display* display, Window window);
 // What a window manager sends when the window's close button is pressed.
 void SendDeleteMessage(Display* display, Window window);
 // Moves the window to the screen's top left corner, where it can be read back whole, with the

@@ -7,8 +7,6 @@
 // a wine prefix and an X server of its own.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -250,7 +248,7 @@ TEST_F(WineTest, TheWindowIsDrawnClickedTypedAtAndClosed) {
         EXPECT_EQ(shown.At(pixel.x, pixel.y), pixel.colour) << pixel.why;
     }
     const std::vector<std::string> titles = ThemeTitles();
-    const std::string title = WindowTitle(display, window);
+    const std::string title = ReadTextProperty(display, window, "_NET_WM_NAME").utf8;
     EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end())
         << "the title \"" << title << "\" is no theme's";
 
@@ -265,7 +263,7 @@ TEST_F(WineTest, TheWindowIsDrawnClickedTypedAtAndClosed) {
         display, window, [](const WindowImage& image) { return image.At(15, 300) != Black; }, 10s);
     EXPECT_NE(post.At(15, 300), Black) << "no gallows after a wrong click";
     std::this_thread::sleep_for(600ms);
-    TypeKey(display, window, XK_e);
+    TypeKey(display, window, "e");
     // The face's skin is light red.
     const auto faced = [](const WindowImage& image) {
         return InkIn(image, 25, 96, 176, 162, 0xFF5555);
