@@ -10,6 +10,7 @@
 
 #include "platform/sdl/sdl_devices.h"
 #include "platform/system/stop_signals.h"
+#include "platform/system/stop_signals_posix.h"
 
 namespace {
 

@@ -5,14 +5,10 @@
 // pipe nobody reads fails as any other write can, and is reported as one. On Windows,
 // Ctrl+C, Ctrl+Break and the closing of the console the program runs in are its stop
 // signals, taken on a thread of Windows's own.
-#include <csignal>
 
 // Catches the stop signals and ignores SIGPIPE; called first thing at start-up, before any
 // device is opened.
 void CatchStopSignals();
-// Adds the stop signals to the set, for a backend that takes them in a thread of its own
-// (Linux).
-void AddStopSignals(sigset_t& signals);
 // Ends the program with exit code 0 when a stop signal came. Called wherever the program
 // waits, and when a signal interrupted a read or an open.
 void EndIfStopSignalled();

@@ -1,5 +1,6 @@
 // SIGTERM, SIGINT and SIGHUP, caught for the whole program; SIGPIPE ignored.
 #include "platform/system/stop_signals.h"
+#include "platform/system/stop_signals_posix.h"
 
 namespace {
 

@@ -19,6 +19,11 @@ TEST(OutputsTest, NeedsTheShellsRedirectionsAndLimits) {
                     "WholeFileTest";
 }
 
+TEST(StopSignalsTest, NeedsLinuxsSignals) {
+    GTEST_SKIP() << "SIGTERM, SIGINT, SIGHUP and SIGPIPE, FIFOs and a frozen X server are "
+                    "Linux's; Windows's Ctrl+C is tested by ConsoleTest";
+}
+
 TEST(InstallTest, NeedsALinuxInstall) {
     GTEST_SKIP() << "cmake --install into a Linux prefix, desktop-file-validate, appstreamcli and "
                     "man; the Windows installer is tested by make test-windows";
