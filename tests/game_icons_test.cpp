@@ -69,9 +69,9 @@ class GameIconTest : public ::testing::TestWithParam<IconCase> {
   protected:
     static void SetUpTestSuite() {
         Fresh = MakeTempFolder();
-        ToolStatus = RunProgram({MAKE_ICONS, LEVORNE_SOURCE_DIR "/data", Fresh, Fresh,
-                                 Fresh + "/levorne.ico"},
-                                {.out = Fresh + "/out.txt", .err = Fresh + "/err.txt"}, 60000);
+        ToolStatus = RunProgram(
+            {MAKE_ICONS, LEVORNE_SOURCE_DIR "/data", Fresh, Fresh, Fresh + "/levorne.ico"},
+            {.out = Fresh + "/out.txt", .err = Fresh + "/err.txt"}, 60000);
     }
     static void TearDownTestSuite() { RemoveFolder(Fresh); }
 
@@ -149,6 +149,7 @@ TEST(PageIcons, AgreeWithTheDesktopIcon) {
     EXPECT_EQ(centreWrong, 0);
     EXPECT_EQ(inkOutsideCircle, 0);
     EXPECT_EQ(transparent, 0) << "a maskable icon is opaque";
+}
 
 TEST_F(GameIconTest, CommittedWindowsIconIsWhatTheToolDraws) {
     ASSERT_EQ(ToolStatus, 0);

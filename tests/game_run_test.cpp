@@ -243,7 +243,7 @@ TEST_F(GameRunTest, TheScreenTextSaysWhatTheScreenShowsWheneverItChanges) {
     const std::string log = folder + "/screen.txt";
     const RunResult run = RunGame(
         folder, AfterTitleScreen + ClickOn("HXAT") + BetweenGames + ClickOn("\x1b") + BetweenGames,
-        "--seed 7 --screen-text " + log);
+        {"--seed", "7", "--screen-text", log});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadText(log), "playing\t\tC---\t\t0\t0\n"
                              "playing\t\tCH--\tH\t0\t0\n"
@@ -265,7 +265,7 @@ TEST_F(GameRunTest, TheScreenTextHasTheThemeAndTheWordInUtf8) {
     WriteFile(folder + "/THEMES.TXT", themes);
     const std::string log = folder + "/screen.txt";
     const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("\x1b") + BetweenGames,
-                                  "--seed 7 --screen-text " + log);
+                                  {"--seed", "7", "--screen-text", log});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadText(log), "playing\tM\xC3\xA9tiers\tC---\t\t0\t0\n"
                              "lost\tM\xC3\xA9tiers\tCAF\xC3\x89\t\t0\t0\n"

@@ -1,8 +1,6 @@
 // The generator's draws and the mouse driver's press counting.
 #include <gtest/gtest.h>
 
-#include <iconv.h>
-
 #include <array>
 
 #include "game/letter_board.h"
@@ -11,6 +9,7 @@
 #include "platform/input/press_latch.h"
 #include "platform/system/random.h"
 #include "platform/video/code_page_850.h"
+#include "tests/system_helpers.h"
 
 namespace {
 
@@ -97,21 +96,13 @@ TEST(PressLatchTest, TheBoardsKeysPressTheirButtons) {
 }
 
 // The table of code page 850 against the system's own converter, byte by byte.
-TEST(CodePage850Test, EveryByteIsTheCharacterIconvSays) {
-    const iconv_t converter = iconv_open("UTF-8", "CP850");
-    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+TEST(CodePage850Test, EveryByteIsTheCharacterTheSystemSays) {
     for (int code = 0; code < 256; ++code) {
-        char in[1] = {static_cast<char>(code)};
-        char out[8];
-        char* from = in;
-        char* to = out;
-        std::size_t inLeft = 1, outLeft = sizeof out;
-        ASSERT_NE(iconv(converter, &from, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1));
-        EXPECT_EQ(Utf8FromCodePage850(ShortText(1, static_cast<char>(code))),
-                  std::string(out, static_cast<std::size_t>(to - out)))
+        std::string utf8;
+        ASSERT_TRUE(SystemUtf8FromCodePage850(static_cast<char>(code), utf8)) << "byte " << code;
+        EXPECT_EQ(Utf8FromCodePage850(ShortText(1, static_cast<char>(code))), utf8)
             << "byte " << code;
     }
-    iconv_close(converter);
     EXPECT_EQ(Utf8FromCodePage850("CAF\x90 \x82t\x82"), "CAF\xC3\x89 \xC3\xA9t\xC3\xA9");
 }
 

@@ -22,6 +22,10 @@ void CloseSpecialFile(SpecialFile& file);
 // The environment's changes for a program that is to find no display to open a window on.
 extern const std::vector<std::string> WithoutADisplay;
 
+// One byte of code page 850 in UTF-8, by the system's own converter (iconv on Linux,
+// MultiByteToWideChar on Windows); false when it has none.
+bool SystemUtf8FromCodePage850(char byte, std::string& utf8);
+
 // The most memory this process has held so far, in KiB.
 long PeakMemoryKiB();
 void SetEnvironment(const std::string& name, const std::string& value);

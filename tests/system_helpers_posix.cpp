@@ -1,6 +1,7 @@
 #include "tests/system_helpers.h"
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +40,23 @@ void CloseSpecialFile(SpecialFile& file) {
 }
 
 const std::vector<std::string> WithoutADisplay = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+
+bool SystemUtf8FromCodePage850(char byte, std::string& utf8) {
+    const iconv_t converter = iconv_open("UTF-8", "CP850");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        return false;
+    }
+    char in[1] = {byte};
+    char out[8];
+    char* from = in;
+    char* to = out;
+    std::size_t inLeft = 1, outLeft = sizeof out;
+    const bool converted =
+        iconv(converter, &from, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(converter);
+    utf8.assign(out, static_cast<std::size_t>(to - out));
+    return converted;
+}
 
 long PeakMemoryKiB() {
     rusage usage{};

@@ -43,6 +43,19 @@ void CloseSpecialFile(SpecialFile& file) {
 // Windows always has a display; SDL is given a video driver that does not exist.
 const std::vector<std::string> WithoutADisplay = {"SDL_VIDEODRIVER=none"};
 
+bool SystemUtf8FromCodePage850(char byte, std::string& utf8) {
+    wchar_t wide[2];
+    const int length = MultiByteToWideChar(850, MB_ERR_INVALID_CHARS, &byte, 1, wide, 2);
+    if (length <= 0) {
+        return false;
+    }
+    char out[8];
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, wide, length, out, sizeof out, nullptr, nullptr);
+    utf8.assign(out, static_cast<std::size_t>(bytes > 0 ? bytes : 0));
+    return bytes > 0;
+}
+
 long PeakMemoryKiB() {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/devices.h"
+#include "platform/files/output_files.h"
 #include "platform/system/message_line.h"
 #include "platform/video/code_page_850.h"
 #include "platform/video/title_text.h"
@@ -39,7 +40,7 @@ void TellScreenText(const ScreenText& text) {
 }
 
 bool OpenScreenTextLog(const std::string& path, std::string& error) {
-    ScreenTextLog = std::fopen(path.c_str(), "w");
+    ScreenTextLog = OpenOutputFile(path);
     if (ScreenTextLog == nullptr) {
         error = "cannot write the screen text " + Printable(path) + ": " + std::strerror(errno);
         return false;
