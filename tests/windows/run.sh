@@ -47,6 +47,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     WINEPREFIX="$WINEPREFIX" wineserver -w
 fi
 
+# One wine server for the whole run: one that ends between two tests, as it does a few
+# seconds after its last program, can fail the next program's start. Its own programs (the
+# devices, the desktop) start with the first program and live as long as it: they are started
+# here, on /dev/null, so that no test's output stays open in them.
+WINEPREFIX="$WINEPREFIX" wineserver -p </dev/null >/dev/null 2>&1
+"$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1
+
 status=0
 echo "== the Windows build's test suite, under wine"
 (cd "$windows_build" && ctest --output-on-failure -j"$jobs") || status=1
