@@ -77,6 +77,20 @@ std::optional<double> ClickToPresent(PresentWatch& watch, const BenchSetup& setu
     return Ms(*last - pressed - beep);
 }
 
+// False when no present came within 10 s of the start. The playing screen follows the title's
+// jingle and its 1.5 s of silence.
+bool WaitForPlayingScreen(PresentWatch& watch, BenchClock::time_point started) {
+    for (;;) {
+        const auto present = NextPresent(watch, started + 10s);
+        if (!present) {
+            return false;
+        }
+        if (*present - started > 2400ms) {
+            return true;
+        }
+    }
+}
+
 } // namespace
 
 void WriteBenchData(const std::string& folder) {
@@ -122,15 +136,8 @@ WindowRun RunWindow(const BenchSetup& setup, bool game, int scale, bool measureI
         }
     }
     if (game) {
-        // The playing screen follows the title's jingle and its 1.5 s of silence.
-        for (;;) {
-            const auto present = NextPresent(watch, started + 10s);
-            if (!present) {
-                return fail("no playing screen within 10 s");
-            }
-            if (*present - started > 2400ms) {
-                break;
-            }
+        if (!WaitForPlayingScreen(watch, started)) {
+            return fail("no playing screen within 10 s");
         }
     }
     WaitUntilQuiet(watch, 200ms, BenchClock::now() + 5s);
@@ -269,12 +276,7 @@ StreamRun RunStream(const BenchSetup& setup, int delayMs) {
         run.failure = "the scripted game ended with " + std::to_string(*exitCode);
         return run;
     }
-    std::ifstream in(stream, std::ios::binary);
-    std::vector<std::int16_t> samples;
-    std::int16_t sample = 0;
-    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-        samples.push_back(sample);
-    }
+    const std::vector<std::int16_t> samples = ReadStreamSamples(stream);
     run.consumedRate = ConsumedRate(growth);
     const std::vector<ExpectedStep> expected = StreamRunSteps(setup.cues);
     run.check = CheckStream(samples, 48000, run.consumedRate, expected);
@@ -384,15 +386,8 @@ ClickSoundRun RunClickToSound(const BenchSetup& setup) {
         run.failure = why;
         return run;
     };
-    // The playing screen follows the title's jingle and its 1.5 s of silence.
-    for (;;) {
-        const auto present = NextPresent(watch, started + 10s);
-        if (!present) {
-            return fail("no playing screen within 10 s");
-        }
-        if (*present - started > 2400ms) {
-            break;
-        }
+    if (!WaitForPlayingScreen(watch, started)) {
+        return fail("no playing screen within 10 s");
     }
     WaitUntilQuiet(watch, 200ms, BenchClock::now() + 5s);
     // A hit, then two misses, each once the one before has been beeped and drawn.
@@ -414,12 +409,7 @@ ClickSoundRun RunClickToSound(const BenchSetup& setup) {
     growth.Stop();
     EndPresentWatch(watch);
 
-    std::ifstream in(stream, std::ios::binary);
-    std::vector<std::int16_t> samples;
-    std::int16_t sample = 0;
-    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-        samples.push_back(sample);
-    }
+    const std::vector<std::int16_t> samples = ReadStreamSamples(stream);
     // The title jingle, then one beep a click, each after a silence of 0.2 s or more.
     const std::vector<std::size_t> onsets = SoundOnsets(samples, 48000 / 5);
     if (onsets.size() != presses.size() + 1) {

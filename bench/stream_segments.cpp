@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -191,4 +192,14 @@ StreamCheck CheckStream(const std::vector<std::int16_t>& samples, double streamR
         check.failure = check.worstPitch;
     }
     return check;
+}
+
+std::vector<std::int16_t> ReadStreamSamples(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+        samples.push_back(sample);
+    }
+    return samples;
 }

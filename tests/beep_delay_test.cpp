@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -77,12 +76,7 @@ TEST(BeepDelayTest, ATonesFirstSampleIsTakenWithinTwoBuffersOfItsStart) {
     watching = false;
     watcher.join();
 
-    std::ifstream in(stream, std::ios::binary);
-    std::vector<std::int16_t> samples;
-    std::int16_t sample = 0;
-    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-        samples.push_back(sample);
-    }
+    const std::vector<std::int16_t> samples = ReadStreamSamples(stream);
     RemoveFolder(folder);
     std::size_t first = 0;
     while (first < samples.size() && samples[first] == 0) {

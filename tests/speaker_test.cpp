@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 #include "game/sound_cues.h"
@@ -55,12 +54,7 @@ TEST(SpeakerTest, EveryToneAndGapOfTheWinJingleReachesTheStream) {
     PlayCue(WinJingle);
     CloseSpeaker();
 
-    std::ifstream in(stream, std::ios::binary);
-    std::vector<std::int16_t> samples;
-    std::int16_t sample = 0;
-    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-        samples.push_back(sample);
-    }
+    const std::vector<std::int16_t> samples = ReadStreamSamples(stream);
     RemoveFolder(folder);
     ASSERT_FALSE(samples.empty()) << "the disk audio driver wrote nothing";
 

@@ -56,9 +56,7 @@ WINEPREFIX="$WINEPREFIX" wineserver -p </dev/null >/dev/null 2>&1
 
 status=0
 echo "== the Windows build's test suite, under wine"
-# A wine process now and then dies as it starts, under load, before the test's first line:
-# each test is given a second run, which a real failure fails as well.
-(cd "$windows_build" && ctest --output-on-failure -j"$jobs" --repeat until-pass:2) || status=1
+(cd "$windows_build" && ctest --output-on-failure -j"$jobs") || status=1
 echo "== the Windows build from outside: headless games, window, zip, installer"
 LEVORNE_WINE="$wine" LEVORNE_WINDOWS_BUILD="$windows_build" \
     "$linux_build/tests/windows_wine_tests" || status=1

@@ -79,6 +79,16 @@ class WineTest : public testing::Test {
         }
     }
 
+    // The window's game on the shipped data with seed 1 at scale 1, its tones logged in
+    // tones.log of the test's folder and its output in output.txt.
+    ChildProcess StartWindowGame() {
+        CopyShippedData(folder + "/data");
+        return StartChild(
+            {Wine().wine, Wine().build + "/levorne.exe", "--data", OnZ(folder) + "/data", "--seed",
+             "1", "--scale", "1", "--tone-log", OnZ(folder) + "/tones.log"},
+            {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=NUL"}, folder + "/output.txt");
+    }
+
     std::string root;
     std::string folder;
 };
@@ -229,12 +239,8 @@ TEST_F(WineTest, TheWindowIsDrawnClickedTypedAtAndClosed) {
     Display* display = OpenXDisplay(Wine().display);
     ASSERT_NE(display, nullptr) << "no X server at " << Wine().display;
     ASSERT_TRUE(HasXTest(display));
-    CopyShippedData(folder + "/data");
     // Seed 1 draws NAVARIN first.
-    ChildProcess game =
-        StartChild({Wine().wine, Wine().build + "/levorne.exe", "--data", OnZ(folder) + "/data",
-                    "--seed", "1", "--scale", "1", "--tone-log", OnZ(folder) + "/tones.log"},
-                   {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=NUL"}, folder + "/output.txt");
+    ChildProcess game = StartWindowGame();
     ASSERT_GT(game.pid, 0);
     const Window window = FindProcessWindow(display, game.pid, 30s, 640);
     ASSERT_NE(window, 0u) << "no window within 30 s\n" << ReadText(folder + "/output.txt");
@@ -300,11 +306,7 @@ TEST_F(WineTest, TheWindowIsDrawnClickedTypedAtAndClosed) {
 TEST_F(WineTest, FinEndsTheGameAfterItsBeepAndTheLossJingle) {
     Display* display = OpenXDisplay(Wine().display);
     ASSERT_NE(display, nullptr) << "no X server at " << Wine().display;
-    CopyShippedData(folder + "/data");
-    ChildProcess game =
-        StartChild({Wine().wine, Wine().build + "/levorne.exe", "--data", OnZ(folder) + "/data",
-                    "--seed", "1", "--scale", "1", "--tone-log", OnZ(folder) + "/tones.log"},
-                   {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=NUL"}, folder + "/output.txt");
+    ChildProcess game = StartWindowGame();
     ASSERT_GT(game.pid, 0);
     const Window window = FindProcessWindow(display, game.pid, 30s, 640);
     ASSERT_NE(window, 0u) << "no window within 30 s\n" << ReadText(folder + "/output.txt");
