@@ -8,6 +8,7 @@
 #include "game/game_state.h"
 #include "game/letter_board.h"
 #include "game/scene.h"
+#include "game/score_text.h"
 #include "game/screen_report.h"
 #include "game/sound_cues.h"
 #include "game/themes.h"
@@ -86,13 +87,6 @@ std::uint8_t RevealLetter() {
         }
     }
     return HitCount;
-}
-
-int ScoreTextX(int score) {
-    if (score >= 0) {
-        return score <= 9 ? 589 : score <= 99 ? 582 : score <= 999 ? 578 : score <= 9999 ? 572 : -1;
-    }
-    return score >= -9 ? 582 : score >= -99 ? 578 : score >= -999 ? 572 : -1;
 }
 
 void DrawScoreText() {

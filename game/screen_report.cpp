@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/game_flow.h"
 #include "game/game_state.h"
+#include "game/score_text.h"
 #include "game/themes.h"
 #include "game/word_lists.h"
 

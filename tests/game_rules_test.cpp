@@ -4,6 +4,7 @@
 #include "game/game_flow.h"
 #include "game/game_state.h"
 #include "game/letter_board.h"
+#include "game/score_text.h"
 
 namespace {
 
