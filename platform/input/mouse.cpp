@@ -2,7 +2,7 @@
 
 #include "platform/devices.h"
 #include "platform/input/press_latch.h"
-#include "platform/timer/waits.h"
+#include "platform/timer/timer.h"
 
 namespace {
 bool PointerShown = false;
