@@ -9,7 +9,7 @@
 #include "fonts/shade_face.h"
 #include "fonts/shade_text.h"
 #include "fonts/shade_text_internal.h"
-#include "platform/system/random.h"
+#include "platform/start/random.h"
 #include "platform/video/graphics.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "game/sound_cues.h"
 #include "game/themes.h"
 #include "game/word_lists.h"
+#include "platform/start/random.h"
 #include "platform/system/program_end.h"
-#include "platform/system/random.h"
 #include "platform/system/text_screen.h"
 #include "platform/video/graphics.h"
 

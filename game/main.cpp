@@ -1,5 +1,5 @@
 #include "game/game_flow.h"
-#include "platform/system/start.h"
+#include "platform/start/start.h"
 
 int main(int argc, char** argv) {
     StartPlatform(argc, argv);

@@ -1,7 +1,7 @@
 #include "game/word_lists.h"
 
 #include "game/game_state.h"
-#include "platform/system/random.h"
+#include "platform/start/random.h"
 
 std::array<ShortText, WordTableSize + 1> WordTable;
 std::uint8_t LineCount = 0;

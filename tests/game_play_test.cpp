@@ -13,9 +13,10 @@
 #include "platform/headless/headless_devices.h"
 #include "platform/input/press_latch.h"
 #include "platform/sound/tone_log.h"
-#include "platform/system/options.h"
-#include "platform/system/random.h"
-#include "platform/system/script.h"
+#include "platform/start/options.h"
+#include "platform/start/random.h"
+#include "platform/start/script.h"
+#include "platform/timer/timer.h"
 #include "tests/scripted_run.h"
 
 namespace {
@@ -57,7 +58,7 @@ class PlayGameTest : public testing::Test {
         WriteGameData(folder, words);
         WriteFile(folder + "/script.txt", script + "wait 100000\n");
         std::string error;
-        ASSERT_TRUE(LoadScript(folder + "/script.txt", error)) << error;
+        ASSERT_TRUE(LoadScript(folder + "/script.txt", ProgramTimeUs(), error)) << error;
         static const bool registered = std::atexit(FailIfInsideGame) == 0;
         ASSERT_TRUE(registered);
         InsideGame = true;

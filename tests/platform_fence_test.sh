@@ -24,7 +24,7 @@ if [ -n "$windows" ]; then
     status=1
 fi
 asks=$(grep -rlE '\.headless\b' --include='*.cpp' --include='*.h' platform game fonts bitmap |
-    grep -v -e '^platform/native/' -e '^platform/headless/' -e '^platform/system/options\.')
+    grep -v -e '^platform/native/' -e '^platform/headless/' -e '^platform/start/options\.')
 if [ -n "$asks" ]; then
     echo "a device file asks which backend runs:" $asks
     status=1

@@ -7,7 +7,7 @@
 #include "platform/input/keys.h"
 #include "platform/input/mouse.h"
 #include "platform/input/press_latch.h"
-#include "platform/system/random.h"
+#include "platform/start/random.h"
 #include "platform/video/code_page_850.h"
 #include "tests/system_helpers.h"
 

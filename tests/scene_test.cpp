@@ -11,7 +11,7 @@
 
 #include "platform/files/data_folder.h"
 #include "platform/headless/headless_devices.h"
-#include "platform/system/options.h"
+#include "platform/start/options.h"
 #include "platform/video/graphics.h"
 #include "tests/scripted_run.h"
 

@@ -4,7 +4,7 @@
 #include "game/sound_cues.h"
 #include "platform/headless/headless_devices.h"
 #include "platform/sound/tone_log.h"
-#include "platform/system/options.h"
+#include "platform/start/options.h"
 #include "platform/timer/timer.h"
 #include "tests/scripted_run.h"
 

@@ -8,7 +8,7 @@
 #include "game/sound_cues.h"
 #include "platform/sdl/sdl_devices.h"
 #include "platform/sound/speaker.h"
-#include "platform/system/options.h"
+#include "platform/start/options.h"
 #include "tests/scripted_run.h"
 #include "tests/system_helpers.h"
 

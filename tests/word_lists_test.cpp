@@ -6,7 +6,7 @@
 
 #include "game/game_state.h"
 #include "game/word_lists.h"
-#include "platform/system/random.h"
+#include "platform/start/random.h"
 #include "tests/data_folder_fixture.h"
 #include "tests/scripted_run.h"
 #include "tests/system_helpers.h"

@@ -12,7 +12,7 @@
 
 #include "fonts/shade_face.h"
 #include "fonts/shade_text.h"
-#include "platform/system/random.h"
+#include "platform/start/random.h"
 #include "platform/video/graphics.h"
 #include "platform/video/png_writer.h"
 

@@ -1,7 +1,7 @@
 // The browser build carries one backend: the page. Its arguments come from the page
 // (?seed=N becomes --seed N).
 #include "platform/browser/browser_devices.h"
-#include "platform/system/start.h"
+#include "platform/start/start.h"
 
 namespace {
 const Devices& PageDevices(const PlatformOptions&) {

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "platform/files/windows_paths.h"
+#include "platform/system/windows_paths.h"
 
 namespace {
 

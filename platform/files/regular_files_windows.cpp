@@ -13,7 +13,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/files/windows_paths.h"
+#include "platform/system/windows_paths.h"
 
 namespace {
 

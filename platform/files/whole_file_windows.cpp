@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/files/windows_paths.h"
+#include "platform/system/windows_paths.h"
 
 namespace {
 

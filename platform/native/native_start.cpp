@@ -2,7 +2,7 @@
 // --headless.
 #include "platform/headless/headless_devices.h"
 #include "platform/sdl/sdl_devices.h"
-#include "platform/system/start.h"
+#include "platform/start/start.h"
 
 namespace {
 const Devices& NativeDevices(const PlatformOptions& options) {

@@ -15,8 +15,8 @@
 
 #include "platform/sdl/screen_fit.h"
 #include "platform/sdl/sdl_devices.h"
+#include "platform/start/options.h"
 #include "platform/system/message_line.h"
-#include "platform/system/options.h"
 #include "platform/system/program_end.h"
 #include "platform/timer/exact_sleep.h"
 #include "platform/video/graphics.h"

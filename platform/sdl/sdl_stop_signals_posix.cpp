@@ -9,8 +9,8 @@
 #include <csignal>
 
 #include "platform/sdl/sdl_devices.h"
-#include "platform/system/stop_signals.h"
-#include "platform/system/stop_signals_posix.h"
+#include "platform/start/signal_catching.h"
+#include "platform/start/signal_catching_posix.h"
 
 namespace {
 

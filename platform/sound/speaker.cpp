@@ -3,7 +3,7 @@
 
 #include "platform/devices.h"
 #include "platform/sound/tone_log.h"
-#include "platform/system/options.h"
+#include "platform/start/options.h"
 #include "platform/timer/timer.h"
 
 namespace {

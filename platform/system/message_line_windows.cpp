@@ -7,8 +7,8 @@
 
 #include <cerrno>
 
-#include "platform/files/windows_paths.h"
 #include "platform/system/standard_streams.h"
+#include "platform/system/windows_paths.h"
 
 namespace {
 

@@ -1,22 +1,14 @@
 #include "platform/system/stop_signals.h"
 
-#include <time.h>
-#include <unistd.h>
-
 #include <atomic>
 
-#include "platform/sound/tone_log.h"
 #include "platform/system/program_end.h"
-#include "platform/timer/timer.h"
 
 namespace {
 
 // Lock-free, so both a signal handler and another thread may set it.
 std::atomic<bool> StopSignalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
-
-// How long the ending waits for the game's thread to finish a line of the tone log.
-constexpr int ToneLogWaitMs = 50;
 
 } // namespace
 
@@ -28,25 +20,4 @@ void EndIfStopSignalled() {
 
 void NoteStopSignal() {
     StopSignalled = true;
-}
-
-// Not a signal handler: the signal was taken by sigwait, so this thread may lock and write as
-// any thread may. What it must not do is wait for the game's thread, which may be stuck for
-// good in a call to a frozen display server, in Xlib's or SDL's locks, or in a read or an
-// open of a pipe. So it runs none of the game's ending (closing the window would wait for the
-// server), and ends with _exit: exit() would run the destructors of objects the game's thread
-// is still using, and atexit handlers that may call into the display. Its only shared state is
-// the tone log, under the log's own lock, which the game's thread holds only while it writes a
-// line; every message was flushed as it was written, so nothing is lost with stdio's buffers.
-void EndAtOnceOnStopSignal() {
-    NoteStopSignal();
-    int exitCode = 0;
-    for (int waited = 0; waited < ToneLogWaitMs; ++waited) {
-        if (EndToneLogAtOnce(ProgramTimeUs(), exitCode)) {
-            break;
-        }
-        const timespec millisecond{0, 1000000};
-        nanosleep(&millisecond, nullptr);
-    }
-    _exit(exitCode);
 }

@@ -7,8 +7,8 @@
 #include "platform/devices.h"
 #include "platform/input/press_latch.h"
 #include "platform/sound/tone_log.h"
+#include "platform/start/script.h"
 #include "platform/system/program_end.h"
-#include "platform/system/script.h"
 #include "platform/system/stop_signals.h"
 
 namespace {

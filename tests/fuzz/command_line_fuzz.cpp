@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/options.h"
+#include "platform/start/options.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,8 +4,9 @@
 
 #include "platform/devices.h"
 #include "platform/headless/headless_devices.h"
+#include "platform/start/script.h"
 #include "platform/system/message_line.h"
-#include "platform/system/script.h"
+#include "platform/timer/timer.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = ScratchFolder() + "/script.txt";
     std::string error;
     try {
-        if (LoadScript(path, error)) {
+        if (LoadScript(path, ProgramTimeUs(), error)) {
             if (!error.empty()) {
                 RuleBroken("a loaded script left an error");
             }

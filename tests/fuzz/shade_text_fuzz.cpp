@@ -4,7 +4,7 @@
 
 #include "fonts/shade_face.h"
 #include "fonts/shade_text.h"
-#include "platform/system/random.h"
+#include "platform/start/random.h"
 #include "platform/video/graphics.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -8,7 +8,7 @@
 #include "game/word_lists.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/text_files.h"
-#include "platform/system/random.h"
+#include "platform/start/random.h"
 #include "platform/video/graphics.h"
 #include "tests/fuzz/fuzz_support.h"
 

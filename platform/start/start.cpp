@@ -1,4 +1,4 @@
-#include "platform/system/start.h"
+#include "platform/start/start.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -8,13 +8,14 @@
 #include "platform/files/data_folder.h"
 #include "platform/sound/speaker.h"
 #include "platform/sound/tone_log.h"
+#include "platform/start/options.h"
+#include "platform/start/process_setup.h"
+#include "platform/start/script.h"
+#include "platform/start/signal_catching.h"
 #include "platform/system/message_line.h"
-#include "platform/system/options.h"
-#include "platform/system/process_setup.h"
 #include "platform/system/program_end.h"
-#include "platform/system/script.h"
 #include "platform/system/standard_streams.h"
-#include "platform/system/stop_signals.h"
+#include "platform/timer/timer.h"
 #include "platform/video/screen_text.h"
 
 #ifndef LEVORNE_VERSION
@@ -77,7 +78,7 @@ void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
         Answer("levorne " LEVORNE_VERSION "\n");
     }
     UseDevices(chooseDevices(options));
-    if (!options.scriptPath.empty() && !LoadScript(options.scriptPath, error)) {
+    if (!options.scriptPath.empty() && !LoadScript(options.scriptPath, ProgramTimeUs(), error)) {
         RefuseToStart(error);
     }
     if (!options.toneLogPath.empty() && !OpenToneLog(options.toneLogPath, error)) {

@@ -1,4 +1,4 @@
-#include "platform/system/options.h"
+#include "platform/start/options.h"
 
 #include "platform/system/message_line.h"
 #include <charconv>

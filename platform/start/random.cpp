@@ -1,11 +1,11 @@
 // One Mersenne Twister for the whole program. Its raw output is fixed by the C++ standard;
 // the mapping to a range is ours, so one seed gives the same draws with every library.
-#include "platform/system/random.h"
+#include "platform/start/random.h"
 
 #include <chrono>
 #include <random>
 
-#include "platform/system/options.h"
+#include "platform/start/options.h"
 
 namespace {
 std::mt19937 Generator;

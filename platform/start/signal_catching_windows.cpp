@@ -3,7 +3,7 @@
 // takes its signals in one: it ends the program itself (EndAtOnceOnStopSignal), whatever the
 // game's thread is doing, a read of a pipe that never ends included. It never returns:
 // Windows would end the process at once after a close's handler returned.
-#include "platform/system/stop_signals.h"
+#include "platform/start/signal_catching.h"
 
 #include <windows.h>
 

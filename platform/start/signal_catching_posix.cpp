@@ -1,6 +1,7 @@
 // SIGTERM, SIGINT and SIGHUP, caught for the whole program; SIGPIPE ignored.
+#include "platform/start/signal_catching_posix.h"
+#include "platform/start/signal_catching.h"
 #include "platform/system/stop_signals.h"
-#include "platform/system/stop_signals_posix.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/files/windows_paths.h"
+#include "platform/system/windows_paths.h"
 
 #include <windows.h>
 

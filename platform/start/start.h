@@ -1,7 +1,7 @@
 #pragma once
 // The program's start: the command line, the devices, the sound, the script and the data.
 #include "platform/devices.h"
-#include "platform/system/options.h"
+#include "platform/start/options.h"
 
 // Reads the command line and sets up the devices, the sound and the script. A bad option
 // prints one line of usage and ends with exit code 2. Called first by main. Each build

@@ -1,4 +1,4 @@
-#include "platform/system/script.h"
+#include "platform/start/script.h"
 
 #include <cerrno>
 #include <charconv>
@@ -13,7 +13,6 @@
 #include "platform/system/message_line.h"
 #include "platform/system/program_end.h"
 #include "platform/system/stop_signals.h"
-#include "platform/timer/timer.h"
 #include "platform/video/graphics.h"
 #include "platform/video/png_writer.h"
 
@@ -176,7 +175,7 @@ bool ReadSteps(BlockLines& reader, const std::string& path, std::string& error) 
 
 } // namespace
 
-bool LoadScript(const std::string& path, std::string& error) {
+bool LoadScript(const std::string& path, std::uint64_t startUs, std::string& error) {
     BlockLines reader;
     reader.descriptor = OpenReadableFile(path);
     if (reader.descriptor < 0) {
@@ -185,7 +184,7 @@ bool LoadScript(const std::string& path, std::string& error) {
     }
     Steps.clear();
     NextStep = 0;
-    PlayerUs = ProgramTimeUs();
+    PlayerUs = startUs;
     const bool read = ReadSteps(reader, path, error);
     close(reader.descriptor);
     if (!read) {

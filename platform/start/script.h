@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// Reads and checks the whole script; false with "FILE line N: reason" for a malformed one.
-bool LoadScript(const std::string& path, std::string& error);
+// Reads and checks the whole script, whose player time starts at startUs of the program's
+// clock; false with "FILE line N: reason" for a malformed one.
+bool LoadScript(const std::string& path, std::uint64_t startUs, std::string& error);
 bool ScriptGiven();
 bool ScriptFinished();
 // The player's time of the next step, in microseconds.

@@ -3,7 +3,7 @@
 // lines reach no one (message_line_windows.cpp then shows a failure's line in a box);
 // started from a console, a prompt or a script, it joins that console, and its lines go there
 // unless they were sent to a file or a pipe. The arguments are read again, in UTF-16.
-#include "platform/system/process_setup.h"
+#include "platform/start/process_setup.h"
 
 #include <windows.h>
 
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/windows_paths.h"
+#include "platform/system/windows_paths.h"
 
 namespace {
 

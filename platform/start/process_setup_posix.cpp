@@ -1,0 +1,3 @@
+#include "platform/start/process_setup.h"
+
+void SetUpProcess(int&, char**&) {}

@@ -1,3 +1,0 @@
-#include "platform/system/process_setup.h"
-
-void SetUpProcess(int&, char**&) {}
