@@ -50,7 +50,7 @@ TEST(BeepDelayTest, ATonesFirstSampleIsTakenWithinTwoBuffersOfItsStart) {
     SetEnvironment("SDL_AUDIODRIVER", "disk");
     SetEnvironment("SDL_DISKAUDIOFILE", stream);
     UseDevices(SdlDevices());
-    OpenSpeaker();
+    OpenSpeaker(false);
 
     std::vector<Growth> growth;
     std::atomic<bool> watching{true};

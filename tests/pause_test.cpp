@@ -56,7 +56,7 @@ const Devices SlowScreen = {
 
 TEST(PauseTest, CountsFromItsCallThoughThePresentBeforeItIsSlow) {
     UseDevices(SlowScreen);
-    OpenSpeaker();
+    OpenSpeaker(false);
     ClockUs = 1000;
     WaitMs(100);
     EXPECT_EQ(ClockUs, 101000u);

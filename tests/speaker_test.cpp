@@ -8,7 +8,6 @@
 #include "game/sound_cues.h"
 #include "platform/sdl/sdl_devices.h"
 #include "platform/sound/speaker.h"
-#include "platform/start/options.h"
 #include "tests/scripted_run.h"
 #include "tests/system_helpers.h"
 
@@ -49,8 +48,7 @@ TEST(SpeakerTest, EveryToneAndGapOfTheWinJingleReachesTheStream) {
     SetEnvironment("SDL_AUDIODRIVER", "disk");
     SetEnvironment("SDL_DISKAUDIOFILE", stream);
     UseDevices(SdlDevices());
-    MutableOptions().mute = false;
-    OpenSpeaker();
+    OpenSpeaker(false);
     PlayCue(WinJingle);
     CloseSpeaker();
 

@@ -3,7 +3,6 @@
 
 #include "platform/devices.h"
 #include "platform/sound/tone_log.h"
-#include "platform/start/options.h"
 #include "platform/timer/timer.h"
 
 namespace {
@@ -31,8 +30,8 @@ void NoSound() {
     ChangeTone(0);
 }
 
-void OpenSpeaker() {
-    if (Options().mute) {
+void OpenSpeaker(bool mute) {
+    if (mute) {
         return;
     }
     TheDevices().openSpeaker();

@@ -7,8 +7,9 @@ void Sound(unsigned hz);
 // Silences the speaker; called by the sound cues and when the program ends.
 void NoSound();
 
-// Opens the devices' sound output, unless the player asked for none. Called at start-up.
-void OpenSpeaker();
+// Opens the devices' sound output, unless the player asked for none (mute): the tones are then
+// still logged. Called at start-up.
+void OpenSpeaker(bool mute);
 // Silences a tone that still sounds, as the program ends.
 void SilenceSpeaker();
 // Closes the sound output; the tone log stays open for the last silence.

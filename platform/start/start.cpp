@@ -89,5 +89,5 @@ void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
     }
     SetDataDirectory(FindDataFolder(options.dataDirectory, argc > 0 ? argv[0] : nullptr));
     SetProgramEnding(CloseEverything);
-    OpenSpeaker();
+    OpenSpeaker(options.mute);
 }
