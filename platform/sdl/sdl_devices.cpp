@@ -1,4 +1,9 @@
 #include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/sdl_speaker.h"
+#include "platform/sdl/sdl_stop_signals.h"
+#include "platform/sdl/sdl_title.h"
 
 #include <SDL.h>
 

@@ -6,6 +6,9 @@
 #include "platform/input/keys.h"
 #include "platform/input/press_latch.h"
 #include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/sdl_system.h"
 #include "platform/system/program_end.h"
 #include "platform/timer/exact_sleep.h"
 

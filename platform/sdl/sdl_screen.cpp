@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "platform/sdl/screen_fit.h"
-#include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/sdl_system.h"
 #include "platform/start/options.h"
 #include "platform/system/message_line.h"
 #include "platform/system/program_end.h"

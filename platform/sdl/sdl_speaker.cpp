@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/sdl_speaker.h"
 #include "platform/sdl/stream_placement.h"
 #include "platform/system/message_line.h"
 

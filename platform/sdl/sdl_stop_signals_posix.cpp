@@ -8,7 +8,7 @@
 
 #include <csignal>
 
-#include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/sdl_stop_signals.h"
 #include "platform/start/signal_catching.h"
 #include "platform/start/signal_catching_posix.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/sdl_system.h"
 
 const std::uint64_t SdlEventWaitMarginUs = 12000;
 

@@ -10,7 +10,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/sdl_title.h"
 
 namespace {
 
