@@ -1,8 +1,5 @@
 // The two shaded faces: the small one for the end button, the large one for the word area.
-#include "fonts/shade_face.h"
-#include "fonts/shade_text.h"
-
-#include <utility>
+#include "fonts/shade_faces.h"
 
 // A character without a glyph is a blank exactly as wide as a digit.
 const ShadeFace SmallShadeFace = {
@@ -44,11 +41,3 @@ const ShadeFace LargeShadeFace = {
       {0x99, 12},
       {0x9A, 12}}},
 };
-
-void DrawShadeTextSmall(ShortText text, int x, int y, int colourA, int colourB, int spacing) {
-    DrawShadeText(SmallShadeFace, std::move(text), x, y, colourA, colourB, spacing);
-}
-
-void DrawShadeTextLarge(ShortText text, int x, int y, int colourA, int colourB, int spacing) {
-    DrawShadeText(LargeShadeFace, std::move(text), x, y, colourA, colourB, spacing);
-}

@@ -1,5 +1,5 @@
 // generated from tools/glyphs/shade_large.txt by tools/make_shade_faces.cpp; do not edit
-#include "fonts/shade_face.h"
+#include "fonts/shade_faces.h"
 
 // clang-format off
 const ShadeGlyphTable LargeShadeGlyphs = {{

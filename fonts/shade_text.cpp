@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "fonts/accented_letters.h"
-#include "fonts/shade_face.h"
+#include "fonts/shade_faces.h"
 #include "fonts/shade_text.h"
 #include "fonts/shade_text_internal.h"
 #include "platform/start/random.h"
@@ -189,4 +190,12 @@ int ShadePenX() {
 }
 int SavedShadePenX() {
     return static_cast<int>(SavedPenX);
+}
+
+void DrawShadeTextSmall(ShortText text, int x, int y, int colourA, int colourB, int spacing) {
+    DrawShadeText(SmallShadeFace, std::move(text), x, y, colourA, colourB, spacing);
+}
+
+void DrawShadeTextLarge(ShortText text, int x, int y, int colourA, int colourB, int spacing) {
+    DrawShadeText(LargeShadeFace, std::move(text), x, y, colourA, colourB, spacing);
 }

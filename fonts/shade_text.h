@@ -2,6 +2,8 @@
 // Text in the shaded faces: plain bold sans-serif letters drawn with a dither or a shading code.
 #include "platform/short_text.h"
 
+struct ShadeFace;
+
 // Values of colourA that shade the pixels already on the screen instead of painting them;
 // colourB is then the limit the shading stops at.
 constexpr int ShadeLower1 = 256;
@@ -18,3 +20,7 @@ constexpr int ShadeRaise4 = 261;
 // on the end button, the large one the masked and the revealed word.
 void DrawShadeTextSmall(ShortText text, int x, int y, int colourA, int colourB, int spacing);
 void DrawShadeTextLarge(ShortText text, int x, int y, int colourA, int colourB, int spacing);
+// Draws text in face (fonts/shade_faces.h) with the colour rule of DrawShadeTextSmall/Large.
+// The text is the renderer's own copy; the caller's never changes.
+void DrawShadeText(const ShadeFace& face, ShortText text, int x, int y, int colourA, int colourB,
+                   int spacing);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fonts/shade_face.h"
+#include "fonts/shade_faces.h"
 #include "fonts/shade_text.h"
 #include "fonts/shade_text_internal.h"
 #include "platform/start/random.h"

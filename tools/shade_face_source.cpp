@@ -144,7 +144,7 @@ bool MakeShadeFaceSource(const ShadeFaceTables& face, const std::string& artText
     }
     source = "// generated from " + face.artPath +
              " by tools/make_shade_faces.cpp; do not edit\n"
-             "#include \"fonts/shade_face.h\"\n\n"
+             "#include \"fonts/shade_faces.h\"\n\n"
              "// clang-format off\n"
              "const ShadeGlyphTable " +
              face.tableName + " = {{\n";

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fonts/shade_face.h"
+#include "fonts/shade_faces.h"
 #include "fonts/shade_text.h"
 #include "platform/start/random.h"
 #include "platform/video/graphics.h"

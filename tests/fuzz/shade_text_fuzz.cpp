@@ -2,7 +2,7 @@
 // own glyph string, at any position, spacing and pair of colours, under any viewport.
 #include <string>
 
-#include "fonts/shade_face.h"
+#include "fonts/shade_faces.h"
 #include "fonts/shade_text.h"
 #include "platform/start/random.h"
 #include "platform/video/graphics.h"

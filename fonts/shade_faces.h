@@ -36,8 +36,3 @@ extern const ShadeGlyphTable LargeShadeGlyphs;
 
 extern const ShadeFace SmallShadeFace;
 extern const ShadeFace LargeShadeFace;
-
-// Draws text in face with the colour rule of DrawShadeTextSmall/Large. The text is the
-// renderer's own copy; the caller's never changes.
-void DrawShadeText(const ShadeFace& face, ShortText text, int x, int y, int colourA, int colourB,
-                   int spacing);
