@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-#include "platform/browser/browser_devices.h"
+#include "platform/browser/browser_clock.h"
+#include "platform/devices.h"
 #include "platform/input/keys.h"
 #include "platform/input/press_latch.h"
 

@@ -1,4 +1,7 @@
 #include "platform/browser/browser_devices.h"
+#include "platform/browser/browser_clock.h"
+#include "platform/browser/browser_screen.h"
+#include "platform/browser/browser_speaker.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // to the page, which paints them with putImageData.
 #include <emscripten.h>
 
-#include "platform/browser/browser_devices.h"
+#include "platform/browser/browser_screen.h"
 #include "platform/video/graphics.h"
 #include "platform/video/screen_text.h"
 

@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-#include "platform/browser/browser_devices.h"
+#include "platform/browser/browser_speaker.h"
 
 namespace {
 
