@@ -7,12 +7,10 @@
 
 #include "platform/system/stop_signals.h"
 
-namespace {
-
 // For the data files O_NONBLOCK makes the open of a FIFO return at once instead of waiting
 // for a writer, so that it can be refused; it changes nothing for the regular files read.
 // A script given through a pipe is opened as any program opens its input.
-int OpenChecked(const std::string& path, bool onlyRegular) {
+int OpenFileToRead(const std::string& path, bool onlyRegular) {
     int descriptor = -1;
     // The open of a FIFO waits for a writer; a stop signal meanwhile ends the program.
     while ((descriptor =
@@ -37,16 +35,6 @@ int OpenChecked(const std::string& path, bool onlyRegular) {
         return -1;
     }
     return descriptor;
-}
-
-} // namespace
-
-int OpenRegularFile(const std::string& path) {
-    return OpenChecked(path, true);
-}
-
-int OpenReadableFile(const std::string& path) {
-    return OpenChecked(path, false);
 }
 
 ssize_t ReadResuming(int descriptor, void* buffer, std::size_t count) {

@@ -47,7 +47,9 @@ bool IsFolder(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-int OpenChecked(const std::string& path, bool onlyRegular) {
+} // namespace
+
+int OpenFileToRead(const std::string& path, bool onlyRegular) {
     const std::wstring wide = WidePath(path);
     // Others may go on reading, writing, renaming or deleting the file meanwhile, as on Linux.
     const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ,
@@ -73,16 +75,6 @@ int OpenChecked(const std::string& path, bool onlyRegular) {
         return Refuse(ERROR_TOO_MANY_OPEN_FILES, EMFILE);
     }
     return descriptor;
-}
-
-} // namespace
-
-int OpenRegularFile(const std::string& path) {
-    return OpenChecked(path, true);
-}
-
-int OpenReadableFile(const std::string& path) {
-    return OpenChecked(path, false);
 }
 
 ssize_t ReadResuming(int descriptor, void* buffer, std::size_t count) {

@@ -18,3 +18,9 @@ bool BeginWholeFile(WholeFile& file, const std::string& path);
 // Closes the file and, when writeError is 0 and the close went well, gives it its name.
 // Returns 0 then; otherwise the errno value of what failed first, the file removed.
 int EndWholeFile(WholeFile& file, int writeError);
+
+// Each system's own part of the ending (whole_file_posix.cpp, whole_file_windows.cpp).
+// Gives the whole temporary file the target's name: 0, or the errno value of the failure.
+int GiveWholeFileItsName(const WholeFile& file);
+// Removes the temporary file of a file that failed.
+void RemoveUnfinishedFile(const WholeFile& file);

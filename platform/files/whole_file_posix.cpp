@@ -61,19 +61,10 @@ bool BeginWholeFile(WholeFile& file, const std::string& path) {
     return true;
 }
 
-int EndWholeFile(WholeFile& file, int writeError) {
-    int error = writeError;
-    if (std::fclose(file.handle) != 0 && error == 0) {
-        error = errno;
-    }
-    file.handle = nullptr;
-    if (!file.temporary.empty()) {
-        if (error == 0 && rename(file.temporary.c_str(), file.target.c_str()) != 0) {
-            error = errno;
-        }
-        if (error != 0) {
-            unlink(file.temporary.c_str());
-        }
-    }
-    return error;
+int GiveWholeFileItsName(const WholeFile& file) {
+    return rename(file.temporary.c_str(), file.target.c_str()) != 0 ? errno : 0;
+}
+
+void RemoveUnfinishedFile(const WholeFile& file) {
+    unlink(file.temporary.c_str());
 }

@@ -108,21 +108,13 @@ bool BeginWholeFile(WholeFile& file, const std::string& path) {
     return false;
 }
 
-int EndWholeFile(WholeFile& file, int writeError) {
-    int error = writeError;
-    if (std::fclose(file.handle) != 0 && error == 0) {
-        error = errno;
-    }
-    file.handle = nullptr;
-    if (!file.temporary.empty()) {
-        const std::wstring temporary = WidePath(file.temporary);
-        if (error == 0 && !MoveFileExW(temporary.c_str(), WidePath(file.target).c_str(),
-                                       MOVEFILE_REPLACE_EXISTING)) {
-            error = ErrnoFor(GetLastError());
-        }
-        if (error != 0) {
-            DeleteFileW(temporary.c_str());
-        }
-    }
-    return error;
+int GiveWholeFileItsName(const WholeFile& file) {
+    return MoveFileExW(WidePath(file.temporary).c_str(), WidePath(file.target).c_str(),
+                       MOVEFILE_REPLACE_EXISTING)
+               ? 0
+               : ErrnoFor(GetLastError());
+}
+
+void RemoveUnfinishedFile(const WholeFile& file) {
+    DeleteFileW(WidePath(file.temporary).c_str());
 }
