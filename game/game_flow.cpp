@@ -14,6 +14,7 @@
 #include "game/themes.h"
 #include "game/word_lists.h"
 #include "platform/start/random.h"
+#include "platform/system/exit_codes.h"
 #include "platform/system/program_end.h"
 #include "platform/system/text_screen.h"
 #include "platform/video/graphics.h"
@@ -166,5 +167,5 @@ void RunLeVorne() {
     CloseGraph();
     ReportScreen(GameOutcome::Ended);
     ClrScr();
-    EndProgram(0);
+    EndProgram(ExitDone);
 }

@@ -2,15 +2,7 @@
 // The DOS error numbers of the data files, and the fatal file error that reports one.
 #include <string>
 
-// Reported as the exit code of a fatal file error.
-enum FileErrorCode {
-    FileNotFound = 2,
-    PathNotFound = 3,
-    TooManyOpenFiles = 4,
-    FileAccessDenied = 5,
-    DiskReadError = 100,
-    FileNotOpen = 103,
-};
+#include "platform/system/exit_codes.h"
 
 // The DOS error number of the file operation on path that has just failed: from errno on
 // Linux, from Windows's own error on Windows, whose numbers are DOS's.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/system/exit_codes.h"
 #include "platform/system/program_end.h"
 #include "platform/video/screen_text.h"
 
@@ -27,14 +28,14 @@ void StartVirtualClock() {
 void MoveClockTo(std::uint64_t untilUs) {
     if (untilUs == NoDeadline) {
         // Nobody will ever press: the game ends as if its window were closed.
-        EndProgram(0);
+        EndProgram(ExitDone);
     }
     VirtualUs = std::max(VirtualUs, untilUs);
 }
 
 // The script was the only player: the game ends as if its window were closed.
 void EndAsIfClosed() {
-    EndProgram(0);
+    EndProgram(ExitDone);
 }
 
 const Devices Headless = {

@@ -5,6 +5,7 @@
 
 #include "platform/devices.h"
 #include "platform/input/press_latch.h"
+#include "platform/system/exit_codes.h"
 #include "platform/system/program_end.h"
 
 namespace {
@@ -32,7 +33,7 @@ void PressGameKey(int key) {
     if (key == FullscreenKey) {
         TheDevices().toggleFullscreen();
     } else if (key == QuitKey) {
-        EndProgram(0);
+        EndProgram(ExitDone);
     } else {
         LatchKeyPress(key);
     }

@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/system/exit_codes.h"
 #include "platform/system/program_end.h"
 #include "platform/timer/exact_sleep.h"
 
@@ -35,7 +36,7 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        EndProgram(0);
+        EndProgram(ExitDone);
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
             int x = 0, y = 0;

@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/start/options.h"
+#include "platform/system/exit_codes.h"
 #include "platform/system/message_line.h"
 #include "platform/system/program_end.h"
 #include "platform/timer/exact_sleep.h"
@@ -35,7 +36,7 @@ bool ShowWhole = true;
 
 [[noreturn]] void CannotOpenScreen() {
     WriteLine(stdout, std::string("cannot open the graphics screen: ") + SDL_GetError());
-    EndProgram(1);
+    EndProgram(ExitFailed);
 }
 
 int ScaleThatFits() {

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// The exit code of a program whose tone log could not be written whole (DOS's disk write
-// error).
-constexpr int ToneLogNotWritten = 101;
+#include "platform/system/exit_codes.h"
+
+// The exit code of a program whose tone log could not be written whole.
+constexpr int ToneLogNotWritten = DiskWriteError;
 
 // False with a reason when the tone log cannot be written. A FIFO waits for its reader.
 bool OpenToneLog(const std::string& path, std::string& error);

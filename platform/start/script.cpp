@@ -10,6 +10,7 @@
 #include "platform/files/regular_files.h"
 #include "platform/input/keys.h"
 #include "platform/input/press_latch.h"
+#include "platform/system/exit_codes.h"
 #include "platform/system/message_line.h"
 #include "platform/system/program_end.h"
 #include "platform/system/stop_signals.h"
@@ -117,7 +118,7 @@ void RunStep(const ScriptStep& step) {
         break;
     }
     case StepKind::Close:
-        EndProgram(0);
+        EndProgram(ExitDone);
     }
 }
 

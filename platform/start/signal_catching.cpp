@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/sound/tone_log.h"
+#include "platform/system/exit_codes.h"
 #include "platform/system/stop_signals.h"
 #include "platform/timer/timer.h"
 
@@ -24,7 +25,7 @@ constexpr int ToneLogWaitMs = 50;
 // line; every message was flushed as it was written, so nothing is lost with stdio's buffers.
 void EndAtOnceOnStopSignal() {
     NoteStopSignal();
-    int exitCode = 0;
+    int exitCode = ExitDone;
     for (int waited = 0; waited < ToneLogWaitMs; ++waited) {
         if (EndToneLogAtOnce(ProgramTimeUs(), exitCode)) {
             break;

@@ -12,6 +12,7 @@
 #include "platform/start/process_setup.h"
 #include "platform/start/script.h"
 #include "platform/start/signal_catching.h"
+#include "platform/system/exit_codes.h"
 #include "platform/system/message_line.h"
 #include "platform/system/program_end.h"
 #include "platform/system/standard_streams.h"
@@ -26,13 +27,13 @@ namespace {
 
 [[noreturn]] void RefuseCommandLine(const std::string& reason) {
     WriteLine(stderr, "levorne: " + reason + "; " + UsageLine);
-    EndProgram(2);
+    EndProgram(ExitRefused);
 }
 
-// What the player asked for that the program cannot do: one line saying why, and exit 2.
+// What the player asked for that the program cannot do: one line saying why, and ExitRefused (2).
 [[noreturn]] void RefuseToStart(const std::string& reason) {
     WriteLine(stderr, "levorne: " + reason);
-    EndProgram(2);
+    EndProgram(ExitRefused);
 }
 
 // The help or the version, which the player reads: an answer that cannot be written whole
@@ -43,9 +44,9 @@ namespace {
         const int error = StandardOutputWasClosed() ? EBADF : errno;
         WriteLine(stderr, std::string("levorne: cannot write to the standard output: ") +
                               std::strerror(error));
-        EndProgram(1);
+        EndProgram(ExitFailed);
     }
-    std::exit(0);
+    std::exit(ExitDone);
 }
 
 void CloseEverything() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/system/exit_codes.h"
 #include "platform/system/program_end.h"
 
 namespace {
@@ -14,7 +15,7 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 void EndIfStopSignalled() {
     if (StopSignalled) {
-        EndProgram(0);
+        EndProgram(ExitDone);
     }
 }
 

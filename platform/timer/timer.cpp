@@ -8,6 +8,7 @@
 #include "platform/input/press_latch.h"
 #include "platform/sound/tone_log.h"
 #include "platform/start/script.h"
+#include "platform/system/exit_codes.h"
 #include "platform/system/program_end.h"
 #include "platform/system/stop_signals.h"
 
@@ -70,7 +71,7 @@ void WaitForInput() {
     EndIfStopSignalled();
     EndIfToneLogFailed();
     if (ScriptGiven() && ScriptFinished()) {
-        EndProgram(0);
+        EndProgram(ExitDone);
     }
     TheDevices().presentIfChanged();
     RunScriptUntil(ProgramTimeUs());
