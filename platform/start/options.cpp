@@ -3,6 +3,7 @@
 #include "platform/system/message_line.h"
 #include <charconv>
 #include <cstring>
+#include <string>
 
 const char* const UsageLine =
     "usage: levorne [--data DIR] [--seed N] [--scale N] [--fullscreen] [--mute] [--headless] "
@@ -32,10 +33,97 @@ namespace {
 
 PlatformOptions TheOptions;
 
+// An option alone, which sets its flag.
+struct FlagOption {
+    const char* name;
+    bool PlatformOptions::*flag;
+};
+// An option and the text that follows it.
+struct TextOption {
+    const char* name;
+    std::string PlatformOptions::*text;
+};
+// An option and the whole number from low to high that follows it.
+struct NumberOption {
+    const char* name;
+    long long low, high;
+    void (*set)(PlatformOptions& options, long long number);
+};
+
+constexpr FlagOption FlagOptions[] = {
+    {"--fullscreen", &PlatformOptions::fullscreen}, {"--mute", &PlatformOptions::mute},
+    {"--headless", &PlatformOptions::headless},     {"--help", &PlatformOptions::showHelp},
+    {"--version", &PlatformOptions::showVersion},
+};
+
+constexpr TextOption TextOptions[] = {
+    {"--data", &PlatformOptions::dataDirectory},
+    {"--script", &PlatformOptions::scriptPath},
+    {"--tone-log", &PlatformOptions::toneLogPath},
+    {"--screen-text", &PlatformOptions::screenTextPath},
+};
+
+constexpr NumberOption NumberOptions[] = {
+    {"--seed", 0, 0xFFFFFFFFLL,
+     [](PlatformOptions& options, long long number) {
+         options.seed = static_cast<std::uint32_t>(number);
+     }},
+    {"--scale", 1, 16,
+     [](PlatformOptions& options, long long number) { options.scale = static_cast<int>(number); }},
+};
+
 bool ParseNumber(const char* text, long long low, long long high, long long& value) {
     const char* end = text + std::strlen(text);
     const auto [rest, fault] = std::from_chars(text, end, value);
     return fault == std::errc() && rest == end && value >= low && value <= high;
+}
+
+// Reads the option at argv[i] and, for one that takes a value, the argument after it, which
+// it moves i onto.
+bool ParseOption(int argc, const char* const* argv, int& i, PlatformOptions& options,
+                 std::string& error) {
+    const std::string option = argv[i];
+    for (const FlagOption& flag : FlagOptions) {
+        if (option == flag.name) {
+            options.*flag.flag = true;
+            return true;
+        }
+    }
+    const auto takeValue = [&](const char*& value) {
+        if (i + 1 >= argc) {
+            error = Printable(option) + " needs a value";
+            return false;
+        }
+        value = argv[++i];
+        return true;
+    };
+    const char* value = nullptr;
+    for (const TextOption& text : TextOptions) {
+        if (option == text.name) {
+            if (!takeValue(value)) {
+                return false;
+            }
+            options.*text.text = value;
+            return true;
+        }
+    }
+    for (const NumberOption& number : NumberOptions) {
+        if (option == number.name) {
+            if (!takeValue(value)) {
+                return false;
+            }
+            long long parsed = 0;
+            if (!ParseNumber(value, number.low, number.high, parsed)) {
+                error = option + " takes a number from " + std::to_string(number.low) + " to " +
+                        std::to_string(number.high);
+                return false;
+            }
+            number.set(options, parsed);
+            return true;
+        }
+    }
+    error = "unknown option " + Printable(option);
+    return false;
 }
 
 } // namespace
@@ -50,67 +138,7 @@ PlatformOptions& MutableOptions() {
 bool ParseCommandLine(int argc, const char* const* argv, PlatformOptions& options,
                       std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        const auto value = [&](const char*& out) {
-            if (i + 1 >= argc) {
-                error = Printable(option) + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        const char* text = nullptr;
-        long long number = 0;
-        if (option == "--data") {
-            if (!value(text)) {
-                return false;
-            }
-            options.dataDirectory = text;
-        } else if (option == "--seed") {
-            if (!value(text)) {
-                return false;
-            }
-            if (!ParseNumber(text, 0, 0xFFFFFFFFLL, number)) {
-                error = "--seed takes a number from 0 to 4294967295";
-                return false;
-            }
-            options.seed = static_cast<std::uint32_t>(number);
-        } else if (option == "--scale") {
-            if (!value(text)) {
-                return false;
-            }
-            if (!ParseNumber(text, 1, 16, number)) {
-                error = "--scale takes a number from 1 to 16";
-                return false;
-            }
-            options.scale = static_cast<int>(number);
-        } else if (option == "--script") {
-            if (!value(text)) {
-                return false;
-            }
-            options.scriptPath = text;
-        } else if (option == "--tone-log") {
-            if (!value(text)) {
-                return false;
-            }
-            options.toneLogPath = text;
-        } else if (option == "--screen-text") {
-            if (!value(text)) {
-                return false;
-            }
-            options.screenTextPath = text;
-        } else if (option == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (option == "--mute") {
-            options.mute = true;
-        } else if (option == "--headless") {
-            options.headless = true;
-        } else if (option == "--help") {
-            options.showHelp = true;
-        } else if (option == "--version") {
-            options.showVersion = true;
-        } else {
-            error = "unknown option " + Printable(option);
+        if (!ParseOption(argc, argv, i, options, error)) {
             return false;
         }
     }
