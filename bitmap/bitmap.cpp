@@ -110,7 +110,7 @@ void PlotBitmap(ByteFile& file, const BitmapHeader& header, std::int16_t x, std:
 
 } // namespace
 
-void ShowBitmap(ShortText name, int x, int y) {
+void ShowBitmap(const ShortText& name, int x, int y) {
     ByteFile file;
     if (!OpenByteFile(file, name)) {
         return;

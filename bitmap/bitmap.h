@@ -5,4 +5,4 @@
 // Shows the picture whose bottom left pixel lands at (x, y). A file that cannot be opened
 // is skipped in silence; a file that is not a usable bitmap shows a message at the current
 // position.
-void ShowBitmap(ShortText name, int x, int y);
+void ShowBitmap(const ShortText& name, int x, int y);

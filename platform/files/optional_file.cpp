@@ -16,7 +16,7 @@ constexpr LineRules OptionalLines = {
     .refuseLonger = false,
     .carriageReturnEndsLine = true,
     .ctrlZEndsFile = false,
-    .mostBytes = 64 * 1024,
+    .mostBytes = std::uint64_t{64} * 1024,
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -82,7 +83,7 @@ SDL_Rect WindowRect(int left, int right, int top, int bottom) {
 // Screen columns left to right of row y into the framebuffer, each on the window pixels that
 // show it.
 void DrawRow(int y, int left, int right) {
-    const std::uint8_t* screen = ScreenPixels() + y * ScreenWidth;
+    const std::uint8_t* screen = ScreenPixels() + static_cast<std::ptrdiff_t>(y) * ScreenWidth;
     const SDL_Rect span = WindowRect(left, right, y, y);
     if (span.w <= 0 || span.h <= 0) {
         return;
@@ -100,16 +101,19 @@ void DrawRow(int y, int left, int right) {
         }
         return;
     }
-    auto* top = static_cast<std::uint8_t*>(Surface->pixels) + span.y * Surface->pitch;
+    auto* top = static_cast<std::uint8_t*>(Surface->pixels) +
+                static_cast<std::ptrdiff_t>(span.y) * Surface->pitch;
     auto* row = reinterpret_cast<Uint32*>(top);
     for (int x = left; x <= right; ++x) {
         const auto [first, count] = columns(x);
         std::fill_n(row + first, count, Colours[screen[x]]);
     }
     const std::size_t bytes = static_cast<std::size_t>(span.w) * 4;
-    const std::uint8_t* first = top + span.x * 4;
+    const std::uint8_t* first = top + static_cast<std::ptrdiff_t>(span.x) * 4;
     for (int copy = 1; copy < span.h; ++copy) {
-        std::memcpy(top + copy * Surface->pitch + span.x * 4, first, bytes);
+        std::memcpy(top + static_cast<std::ptrdiff_t>(copy) * Surface->pitch +
+                        static_cast<std::ptrdiff_t>(span.x) * 4,
+                    first, bytes);
     }
 }
 

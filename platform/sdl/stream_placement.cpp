@@ -1,6 +1,7 @@
 #include "platform/sdl/stream_placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,5 +82,6 @@ std::int64_t PlaceChange(StreamPlacement& stream, std::uint64_t atUs) {
     stream.placedSample = PlaceAt(stream, atUs);
     stream.placedAtUs = atUs;
     stream.placed = true;
-    return static_cast<std::int64_t>(stream.placedSample + 0.5);
+    // The nearest sample, a half taken up: a place is never below 0.
+    return static_cast<std::int64_t>(std::llround(stream.placedSample));
 }
