@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_speaker.h"
@@ -7,16 +8,12 @@
 
 #include <SDL.h>
 
-#include <chrono>
-
 #include "platform/video/screen_text.h"
 
 namespace {
 
 // The window shows what its screen says; the title bar has the theme.
 void IgnoreScreenText(const ScreenText&) {}
-
-std::chrono::steady_clock::time_point StartTime = std::chrono::steady_clock::now();
 
 const Devices Sdl = {
     .start = StartSdl,
@@ -43,17 +40,11 @@ const Devices& SdlDevices() {
     return Sdl;
 }
 
-std::uint64_t SdlNowUs() {
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                          std::chrono::steady_clock::now() - StartTime)
-                                          .count());
-}
-
 void StartSdl() {
     // The program catches its stop signals itself, from its first line on, in every build.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Before the stop signals' thread starts: it reads the clock as it ends the program.
-    StartTime = std::chrono::steady_clock::now();
+    StartSdlClock();
     WatchStopSignalsForSdl();
 }
 

@@ -3,9 +3,10 @@
 // the window is opened (the speaker's own tests), waits only sleep.
 #include <SDL.h>
 
+#include "platform/devices.h"
 #include "platform/input/keys.h"
 #include "platform/input/press_latch.h"
-#include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_system.h"

@@ -10,7 +10,7 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/sdl/sdl_devices.h"
+#include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_speaker.h"
 #include "platform/sdl/stream_placement.h"
 #include "platform/system/message_line.h"
