@@ -9,6 +9,7 @@
 #include "platform/files/byte_files.h"
 #include "platform/system/message_line.h"
 #include "platform/video/graphics.h"
+#include "platform/video/out_text.h"
 
 namespace {
 

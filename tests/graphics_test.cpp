@@ -10,6 +10,7 @@
 
 #include "game/bevel.h"
 #include "platform/video/graphics.h"
+#include "platform/video/out_text.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_devices.h"
 #include "platform/start/options.h"
 #include "platform/video/graphics.h"
+#include "platform/video/out_text.h"
 #include "tests/scripted_run.h"
 
 #ifndef LEVORNE_DATA_DIR

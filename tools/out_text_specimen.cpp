@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/video/graphics.h"
+#include "platform/video/out_text.h"
 #include "platform/video/png_writer.h"
 
 namespace {

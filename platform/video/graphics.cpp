@@ -7,7 +7,6 @@
 
 #include "platform/devices.h"
 #include "platform/video/line_steps.h"
-#include "platform/video/out_text.h"
 #include "platform/video/title_text.h"
 
 const std::uint32_t StandardPalette[16] = {
@@ -213,6 +212,14 @@ void SetTextStyle(int font, int, int size) {
     TextSize = size;
 }
 
+TextSettings GetTextSettings() {
+    return {TextFont, TextSize};
+}
+
+int GetColor() {
+    return DrawColour;
+}
+
 void Bar(int x1, int y1, int x2, int y2) {
     if (x1 > x2) {
         std::swap(x1, x2);
@@ -265,15 +272,15 @@ int GetPixel(int x, int y) {
     return Screen[screenY * ScreenWidth + screenX];
 }
 
-void OutText(const std::string& text) {
-    CurrentX += DrawOutText(text, CurrentX, CurrentY, TextFont, TextSize, DrawColour);
-}
-
 int GetX() {
     return CurrentX;
 }
 int GetY() {
     return CurrentY;
+}
+void MoveRel(int dx, int dy) {
+    CurrentX += dx;
+    CurrentY += dy;
 }
 
 const std::uint8_t* ScreenPixels() {

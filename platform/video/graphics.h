@@ -44,6 +44,13 @@ void SetColor(int colour);
 void SetFillStyle(int pattern, int colour);
 void SetLineStyle(int style, unsigned pattern, int thickness);
 void SetTextStyle(int font, int direction, int size);
+// What the setters above set, for the stroked text (out_text.cpp), which draws in them.
+struct TextSettings {
+    int font;
+    int size;
+};
+TextSettings GetTextSettings();
+int GetColor();
 
 // Filled rectangle in the fill colour, both corners included.
 void Bar(int x1, int y1, int x2, int y2);
@@ -52,12 +59,10 @@ void Line(int x1, int y1, int x2, int y2);
 void PutPixel(int x, int y, int colour);
 // Palette index at (x, y) of the viewport; 0 off the screen.
 int GetPixel(int x, int y);
-// Text at the current position in the current text style and colour; the current
-// position then moves right by the text's width.
-void OutText(const std::string& text);
-
 int GetX(); // current position, viewport relative
 int GetY();
+// Moves the current position by (dx, dy).
+void MoveRel(int dx, int dy);
 
 // Screen contents for the display backends and for tests: index (y * 640 + x).
 const std::uint8_t* ScreenPixels();

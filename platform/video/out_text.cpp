@@ -165,3 +165,8 @@ int DrawOutText(const std::string& text, int x, int y, int font, int size, int c
     }
     return DrawDefaultText(text, x, y, size, colour);
 }
+
+void OutText(const std::string& text) {
+    const TextSettings style = GetTextSettings();
+    MoveRel(DrawOutText(text, GetX(), GetY(), style.font, style.size, GetColor()), 0);
+}
