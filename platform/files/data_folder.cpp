@@ -5,6 +5,7 @@
 namespace {
 
 std::string TheDataDirectory = ".";
+std::vector<std::string>& Searched = *new std::vector<std::string>;
 
 bool HoldsData(const std::string& folder) {
     return !folder.empty() && PathExists(FilePathInFolder(folder, "ALPHA.TXT"));
@@ -54,5 +55,19 @@ std::string FindDataFolder(const std::string& given, const char* argv0) {
                                                : DataFoldersBesideProgram(programFolder),
         .configured = ConfiguredDataFolder(),
     };
+    Searched.clear();
+    if (!given.empty()) {
+        Searched.push_back(given);
+    } else {
+        Searched.push_back(places.current);
+        Searched.insert(Searched.end(), places.besideProgram.begin(), places.besideProgram.end());
+        if (!places.configured.empty()) {
+            Searched.push_back(places.configured);
+        }
+    }
     return ChooseDataFolder(places);
+}
+
+const std::vector<std::string>& DataFoldersSearched() {
+    return Searched;
 }

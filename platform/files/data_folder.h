@@ -43,3 +43,9 @@ std::string ConfiguredDataFolder();
 // Called once at start-up with the --data value (or empty) and argv[0]: the places above
 // for an installed program, tried in their order.
 std::string FindDataFolder(const std::string& given, const char* argv0);
+// The folders FindDataFolder looked in, in its order: the one given, or else each place that
+// could hold the data; for a message that says where the game looked.
+const std::vector<std::string>& DataFoldersSearched();
+// A folder as the player's file manager shows it: on Windows full, with backslashes, as
+// Explorer's address bar has it; on Linux as given.
+std::string FolderAsShown(const std::string& folder);

@@ -73,3 +73,7 @@ std::vector<std::string> DataFoldersBesideProgram(const std::string& programFold
 std::string ConfiguredDataFolder() {
     return LEVORNE_INSTALLED_DATA_DIR;
 }
+
+std::string FolderAsShown(const std::string& folder) {
+    return folder;
+}

@@ -65,3 +65,19 @@ std::vector<std::string> DataFoldersBesideProgram(const std::string& programFold
 std::string ConfiguredDataFolder() {
     return {};
 }
+
+std::string FolderAsShown(const std::string& folder) {
+    const std::wstring wide = WidePath(folder);
+    std::vector<wchar_t> full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr) + 1);
+    const DWORD length =
+        GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    std::wstring shown =
+        length == 0 || length >= full.size() ? wide : std::wstring(full.data(), length);
+    if (shown.rfind(L"\\\\?\\UNC\\", 0) == 0) {
+        shown = L"\\\\" + shown.substr(8);
+    } else if (shown.rfind(L"\\\\?\\", 0) == 0) {
+        shown = shown.substr(4);
+    }
+    std::replace(shown.begin(), shown.end(), L'/', L'\\');
+    return Utf8FromWide(shown);
+}

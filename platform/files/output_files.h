@@ -7,3 +7,8 @@
 // The file at path, emptied, open for writing bytes as they are (no line-end translation);
 // nullptr with errno set when it cannot be.
 std::FILE* OpenOutputFile(const std::string& path);
+// Why nothing named so can be written, whatever the disk holds, as the end of a one-line
+// message; empty when the name is fine. On Windows a name such as aux.png or nul.txt is the
+// device AUX or NUL, whatever follows the dot: the bytes would go to the device in silence.
+// A device's bare name (NUL) is taken as asked for.
+std::string OutputNameRefused(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include "platform/devices.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/failure_advice.h"
 #include "platform/sound/speaker.h"
 #include "platform/sound/tone_log.h"
 #include "platform/start/options.h"
@@ -89,6 +90,8 @@ void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
         RefuseCommandLine(error);
     }
     SetDataDirectory(FindDataFolder(options.dataDirectory, argc > 0 ? argv[0] : nullptr));
+    // A data file's failure shown in a box says where the data was looked for.
+    ExplainUnreadFailuresWith(FailureWithDataAdvice);
     SetProgramEnding(CloseEverything);
     OpenSpeaker(options.mute);
 }

@@ -5,5 +5,7 @@ bool WriteText(std::FILE* out, const std::string& text) {
     return std::fflush(out) == 0 && written;
 }
 
-// A terminal, a file or nothing: the lines went where the user sent them.
+// A terminal, a file or nothing: the lines went where the user sent them, as they are.
+void ExplainUnreadFailuresWith(std::string (*)(const std::string&)) {}
+
 void ShowUnreadFailure() {}

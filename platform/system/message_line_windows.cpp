@@ -1,6 +1,6 @@
 // A program started from Explorer has no standard streams (standard_streams_windows.cpp
 // opens them on NUL): what is written to them is kept instead, and the last line kept is the
-// one a failure ended the program with.
+// one a failure ended the program with. The box says what start-up asked it to add.
 #include "platform/system/message_line.h"
 
 #include <windows.h>
@@ -19,6 +19,8 @@ bool ReachesNoOne(std::FILE* out) {
            (out == stderr && StandardErrorWasClosed());
 }
 
+std::string (*Explain)(const std::string& line) = nullptr;
+
 } // namespace
 
 bool WriteText(std::FILE* out, const std::string& text) {
@@ -31,6 +33,10 @@ bool WriteText(std::FILE* out, const std::string& text) {
     return std::fflush(out) == 0 && written;
 }
 
+void ExplainUnreadFailuresWith(std::string (*explain)(const std::string& line)) {
+    Explain = explain;
+}
+
 void ShowUnreadFailure() {
     std::string line = Unread;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
@@ -38,7 +44,8 @@ void ShowUnreadFailure() {
     }
     Unread.clear();
     if (!line.empty()) {
-        MessageBoxW(nullptr, WideFromUtf8(line).c_str(), L"Le Vorne",
+        const std::string text = Explain != nullptr ? Explain(line) : line;
+        MessageBoxW(nullptr, WideFromUtf8(text).c_str(), L"Le Vorne",
                     MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     }
 }

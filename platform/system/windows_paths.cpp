@@ -27,9 +27,22 @@ std::string Utf8FromWide(const std::wstring& text) {
     return narrow;
 }
 
+namespace {
+
+// A relative path (from the current folder or the current drive's root) is as long as the
+// full path it stands for, which is what the 260-character limit counts.
+bool IsRelative(const std::wstring& path) {
+    const bool fromDriveRoot =
+        path.size() >= 3 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/');
+    const bool fromServer = path.rfind(L"\\\\", 0) == 0 || path.rfind(L"//", 0) == 0;
+    return !fromDriveRoot && !fromServer;
+}
+
+} // namespace
+
 std::wstring WidePath(const std::string& path) {
     std::wstring wide = WideFromUtf8(path);
-    if (wide.size() < MAX_PATH || wide.rfind(L"\\\\?\\", 0) == 0) {
+    if (wide.rfind(L"\\\\?\\", 0) == 0 || (wide.size() < MAX_PATH && !IsRelative(wide))) {
         return wide;
     }
     // The prefix turns off the API's own clean-up of the path (slashes, "." and ".."), so
@@ -44,6 +57,9 @@ std::wstring WidePath(const std::string& path) {
         return wide;
     }
     std::wstring absolute(full.data(), length);
+    if (absolute.size() < MAX_PATH) {
+        return wide;
+    }
     if (absolute.rfind(L"\\\\", 0) == 0) {
         // \\server\share\... is \\?\UNC\server\share\...
         return L"\\\\?\\UNC\\" + absolute.substr(2);

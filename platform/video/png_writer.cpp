@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/files/output_files.h"
 #include "platform/files/whole_file.h"
 #include "platform/video/graphics.h"
 
@@ -86,6 +87,10 @@ bool WritePicture(png_structp png, png_infop info, PictureSink& sink, int width,
 
 bool WriteIndexedPng(const std::string& path, int width, int height, const std::uint8_t* pixels,
                      std::string& error, bool colourZeroTransparent) {
+    error = OutputNameRefused(path);
+    if (!error.empty()) {
+        return false;
+    }
     WholeFile file;
     if (!BeginWholeFile(file, path)) {
         error = std::strerror(errno);

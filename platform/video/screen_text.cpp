@@ -40,6 +40,11 @@ void TellScreenText(const ScreenText& text) {
 }
 
 bool OpenScreenTextLog(const std::string& path, std::string& error) {
+    const std::string refused = OutputNameRefused(path);
+    if (!refused.empty()) {
+        error = "cannot write the screen text " + Printable(path) + ": " + refused;
+        return false;
+    }
     ScreenTextLog = OpenOutputFile(path);
     if (ScreenTextLog == nullptr) {
         error = "cannot write the screen text " + Printable(path) + ": " + std::strerror(errno);

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -116,8 +117,8 @@ std::string MessageOf(HWND box) {
             wchar_t className[64] = {};
             GetClassNameW(child, className, 64);
             if (std::wstring(className) == L"Static") {
-                wchar_t text[512] = {};
-                GetWindowTextW(child, text, 512);
+                wchar_t text[4096] = {};
+                GetWindowTextW(child, text, 4096);
                 *reinterpret_cast<std::wstring*>(data) += text;
             }
             return TRUE;
@@ -153,7 +154,28 @@ struct ExplorerCase {
     const char* environment; // NAME=value for the start, or nullptr
     int exitCode;
     const char* message; // how the box's text begins
+    // What the box says after its line, in order: where the data was looked for (FOLDER,
+    // PROGRAM_FOLDER: as Explorer writes them) and what to do.
+    std::vector<std::string> then = {};
 };
+
+std::string WithBackslashes(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// Each of the texts is in the message, in their order.
+bool SaysInOrder(const std::string& message, const std::vector<std::string>& texts) {
+    std::size_t at = 0;
+    for (const std::string& text : texts) {
+        at = message.find(text, at);
+        if (at == std::string::npos) {
+            return false;
+        }
+        at += text.size();
+    }
+    return true;
+}
 
 class ExplorerStartTest : public ConsoleTest, public testing::WithParamInterface<ExplorerCase> {};
 
@@ -166,8 +188,8 @@ TEST_P(ExplorerStartTest, AFatalErrorIsShownInAMessageBox) {
     }
     std::vector<std::string> arguments = c.arguments;
     for (std::string& argument : arguments) {
-        if (argument == "FOLDER") {
-            argument = folder;
+        if (argument.rfind("FOLDER", 0) == 0) {
+            argument = folder + argument.substr(6);
         }
     }
     Started game = StartBare(arguments, DETACHED_PROCESS);
@@ -178,8 +200,19 @@ TEST_P(ExplorerStartTest, AFatalErrorIsShownInAMessageBox) {
     ASSERT_TRUE(game.ok);
     const HWND box = FindMessageBox(game.process.dwProcessId, 20s);
     EXPECT_NE(box, nullptr) << "no message box within 20 s";
+    std::vector<std::string> then = c.then;
+    const std::string program = LEVORNE_BINARY;
+    for (std::string& text : then) {
+        if (text.rfind("FOLDER", 0) == 0) {
+            text = WithBackslashes(folder + text.substr(6));
+        } else if (text.rfind("PROGRAM_FOLDER", 0) == 0) {
+            text = WithBackslashes(program.substr(0, program.rfind('/')) + text.substr(14));
+        }
+    }
     if (box != nullptr) {
-        EXPECT_EQ(MessageOf(box).rfind(c.message, 0), 0u) << MessageOf(box);
+        const std::string message = MessageOf(box);
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+        EXPECT_TRUE(SaysInOrder(message, then)) << message;
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     }
     EXPECT_EQ(ExitCodeOf(game, 10000), c.exitCode);
@@ -191,7 +224,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"--headless", "--data", "FOLDER/nowhere"},
                                  nullptr,
                                  3,
-                                 "Runtime error 3: path not found: ALPHA.TXT"},
+                                 "Runtime error 3: path not found: ALPHA.TXT",
+                                 {"Dossier des données du jeu :", "FOLDER\\nowhere\n",
+                                  "Que faire : remettez le dossier data", "--data"}},
+                    // Started where there is no data, with none beside the program: each
+                    // place it looked in.
+                    ExplorerCase{"NoDataBesideTheProgram",
+                                 {"--headless"},
+                                 nullptr,
+                                 2,
+                                 "Runtime error 2: file not found: ALPHA.TXT",
+                                 {"dans ces dossiers, dans cet ordre :", "PROGRAM_FOLDER\n",
+                                  "PROGRAM_FOLDER\\data\n", "Que faire : "}},
                     ExplorerCase{"MissingDataInAWindow",
                                  {"--mute", "--data", "FOLDER/nowhere"},
                                  nullptr,
@@ -206,7 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"--bogus"},
                                  nullptr,
                                  2,
-                                 "levorne: unknown option --bogus; usage: levorne"}),
+                                 "levorne: unknown option --bogus; usage: levorne"},
+                    ExplorerCase{"ToneLogNamedAsADevice",
+                                 {"--headless", "--data", "FOLDER", "--tone-log", "FOLDER/nul.txt"},
+                                 nullptr,
+                                 2,
+                                 "levorne: cannot write the tone log ",
+                                 {"nul.txt: Windows takes the name NUL for its device"}}),
     [](const testing::TestParamInfo<ExplorerCase>& info) { return std::string(info.param.name); });
 
 // What the console shows up to its cursor, its rows run together: a long line wraps.
