@@ -25,9 +25,16 @@ struct Growth {
 };
 
 // The clock time at which the device took a sample: a straight line through the moments
-// the file grew. The driver writes a buffer at each callback, through stdio, so the file
-// grows four buffers at a time, at the callback after them: the line meets the start of a
-// buffer at the callback that took it.
+// the file grew. The driver writes a buffer at each callback. On Linux it goes through
+// stdio, so the file grows four buffers at a time, at the callback after them: the line
+// meets the start of a buffer at the callback that took it. On Windows SDL writes it straight
+// to the file, which grows by that buffer at its callback: the line meets its end there.
+#ifdef _WIN32
+constexpr double BufferTakenAtItsEnd = 1;
+#else
+constexpr double BufferTakenAtItsEnd = 0;
+#endif
+
 double TakenAtUs(const std::vector<Growth>& growth, double sample) {
     double n = 0, ss = 0, st = 0, sss = 0, sst = 0;
     for (const Growth& point : growth) {
@@ -39,9 +46,10 @@ double TakenAtUs(const std::vector<Growth>& growth, double sample) {
     }
     const double slope = (n * sst - ss * st) / (n * sss - ss * ss);
     const double offset = (st - slope * ss) / n;
-    const double bufferStart = static_cast<double>(static_cast<std::int64_t>(sample) /
-                                                   StreamBufferSamples * StreamBufferSamples);
-    return offset + slope * bufferStart;
+    const double buffer =
+        static_cast<double>(static_cast<std::int64_t>(sample) / StreamBufferSamples) +
+        BufferTakenAtItsEnd;
+    return offset + slope * buffer * StreamBufferSamples;
 }
 
 TEST(BeepDelayTest, ATonesFirstSampleIsTakenWithinTwoBuffersOfItsStart) {
