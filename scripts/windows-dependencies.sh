@@ -6,7 +6,7 @@
 #
 #   scripts/windows-dependencies.sh CACHE_FOLDER [JOBS]
 #
-# Leaves CACHE_FOLDER/prefix with include/, lib/, bin/SDL2.dll and share/licenses/.
+# Leaves CACHE_FOLDER/prefix with include/, lib/ and share/licenses/.
 set -e
 if [ $# -lt 1 ]; then
     echo "usage: $0 CACHE_FOLDER [JOBS]" >&2
@@ -63,8 +63,9 @@ build() {
     fi
 }
 
-# SDL2 as a DLL beside the program; its tests are not needed.
-build SDL2 "$sdl_source" -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF -DSDL_TESTS=OFF
+# SDL2 linked into the program (its zlib licence allows it), so that levorne.exe copied alone
+# still starts; its tests are not needed.
+build SDL2 "$sdl_source" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
 # libpng linked into the program, over Debian's static zlib for mingw-w64.
 build libpng "$png_source" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
     -DPNG_EXECUTABLES=OFF -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=ON \
@@ -72,9 +73,19 @@ build libpng "$png_source" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
 # GoogleTest for the cross-compiled test suite.
 build googletest /usr/src/googletest -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
 
-# The licences that travel with the built libraries, beside the one SDL2 installs itself.
-mkdir -p "$prefix/share/licenses/libpng" "$prefix/share/licenses/zlib"
+# The licences that travel with the built libraries, beside the one SDL2 installs itself;
+# winpthreads, mingw-w64's, is linked into every program too: its stanzas of Debian's
+# copyright file and the licences they name (its tests, which are not linked, left out).
+mkdir -p "$prefix/share/licenses/libpng" "$prefix/share/licenses/zlib" \
+    "$prefix/share/licenses/winpthreads"
 cp "$png_source/LICENSE" "$prefix/share/licenses/libpng/LICENSE"
 cp /usr/share/doc/libz-mingw-w64-dev/copyright "$prefix/share/licenses/zlib/copyright"
+awk -v RS= -v ORS='\n\n' '(/^Files: mingw-w64-libraries\/winpthreads\// && !/tests_pthread/) ||
+    /^License: (expat|BSD-3-clause)\n/' /usr/share/doc/mingw-w64-x86-64-dev/copyright \
+    >"$prefix/share/licenses/winpthreads/copyright"
+if ! grep -q "^Files: mingw-w64-libraries/winpthreads/\*" "$prefix/share/licenses/winpthreads/copyright"; then
+    echo "no winpthreads stanza in mingw-w64-x86-64-dev's copyright file" >&2
+    exit 1
+fi
 rm -rf "$cache/sources" "$cache/work/SDL2" "$cache/work/libpng" "$cache/work/googletest"
 echo "$recipe" >"$cache/recipe"

@@ -1,16 +1,14 @@
-# Lays out the folder the zip holds and the installer installs: the program and SDL2's DLL,
-# stripped; the data in data\; the README and the licences as text with CR LF; and files.nsh,
-# the installer's list of what it installs and its uninstaller removes.
-#   cmake -DSTAGE=... -DPROGRAM=... -DSDL_DLL=... -DSTRIP=... -DSOURCE_DIR=... -DLICENSES=...
+# Lays out the folder the zip holds and the installer installs: the program, stripped; the
+# data in data\; the player's guide (in French, as the game is) and the licences as text with
+# CR LF; and files.nsh, the installer's list of what it installs and its uninstaller removes.
+#   cmake -DSTAGE=... -DPROGRAM=... -DSTRIP=... -DSOURCE_DIR=... -DLICENSES=... -DVERSION=...
 #         -P stage.cmake
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE}/data)
 
-file(COPY ${PROGRAM} ${SDL_DLL} DESTINATION ${STAGE})
+file(COPY ${PROGRAM} DESTINATION ${STAGE})
 get_filename_component(program_name ${PROGRAM} NAME)
-get_filename_component(dll_name ${SDL_DLL} NAME)
 execute_process(COMMAND ${STRIP} --strip-all ${STAGE}/${program_name} COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${STRIP} --strip-unneeded ${STAGE}/${dll_name} COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB data_files ${SOURCE_DIR}/data/*.TXT ${SOURCE_DIR}/data/*.bmp)
 list(SORT data_files)
@@ -22,12 +20,15 @@ function(write_with_crlf path text)
   file(WRITE ${path} "${text}")
 endfunction()
 
-file(READ ${SOURCE_DIR}/README.md readme)
-write_with_crlf(${STAGE}/README.txt "${readme}")
+file(READ ${SOURCE_DIR}/packaging/windows/LISEZMOI.txt guide)
+string(CONFIGURE "${guide}" guide @ONLY)
+write_with_crlf(${STAGE}/LISEZMOI.txt "${guide}")
 
 file(READ ${SOURCE_DIR}/LICENSE licence)
-foreach(part "SDL2 (SDL2.dll)|SDL2/LICENSE.txt" "libpng (linked into levorne.exe)|libpng/LICENSE"
-             "zlib (linked into levorne.exe)|zlib/copyright")
+foreach(part "SDL2 (linked into levorne.exe)|SDL2/LICENSE.txt"
+             "libpng (linked into levorne.exe)|libpng/LICENSE"
+             "zlib (linked into levorne.exe)|zlib/copyright"
+             "winpthreads, mingw-w64's threads (linked into levorne.exe)|winpthreads/copyright")
   string(REPLACE "|" ";" part "${part}")
   list(GET part 0 title)
   list(GET part 1 file)
@@ -39,7 +40,7 @@ write_with_crlf(${STAGE}/LICENSE.txt "${licence}")
 # The installer's lists, so that the uninstaller removes what was installed and nothing else.
 set(install "!macro LevorneInstallFiles\n  SetOutPath \"$INSTDIR\"\n")
 set(remove "!macro LevorneRemoveFiles\n")
-foreach(name ${program_name} ${dll_name} README.txt LICENSE.txt)
+foreach(name ${program_name} LISEZMOI.txt LICENSE.txt)
   string(APPEND install "  File \"${STAGE}/${name}\"\n")
   string(APPEND remove "  Delete \"$INSTDIR\\${name}\"\n")
 endforeach()

@@ -67,6 +67,8 @@ void WaitForSdlEvents(std::uint64_t untilUs) {
         return;
     }
     const std::uint64_t remaining = untilUs - now;
+    // Waiting for the player, the system's timer may tick as coarsely as it likes.
+    NeedFineTimer(untilUs != NoDeadline);
     if (!SdlWindowOpen()) {
         // No window to wake us: just sleep out the time.
         SleepExactlyUs(remaining);

@@ -40,9 +40,14 @@ bool ShowWhole = true;
     EndProgram(ExitFailed);
 }
 
+// The window opens centred on the first display, Windows's main monitor.
+constexpr int OpeningDisplay = 0;
+
+// The largest whole scale that fits the display's usable area, counted in its real pixels:
+// SDL counts them so on Windows too, the program being aware of each monitor's scaling.
 int ScaleThatFits() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    if (SDL_GetDisplayUsableBounds(OpeningDisplay, &usable) != 0) {
         return 1;
     }
     return std::max(1, std::min(usable.w / ScreenWidth, usable.h / ScreenHeight));
@@ -191,6 +196,9 @@ void OpenSdlScreen() {
     // of the X server: no GL library is loaded, and start-up takes a third of the time and
     // memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A game waiting for a click may wait for hours: the screen saver and the display's
+    // sleep come as they would without it, which SDL prevents unless told.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         CannotOpenScreen();
     }
@@ -202,8 +210,9 @@ void OpenSdlScreen() {
     if (Options().fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    Window = SDL_CreateWindow("Le Vorne", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              ScreenWidth * scale, ScreenHeight * scale, flags);
+    Window = SDL_CreateWindow("Le Vorne", SDL_WINDOWPOS_CENTERED_DISPLAY(OpeningDisplay),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(OpeningDisplay), ScreenWidth * scale,
+                              ScreenHeight * scale, flags);
     if (Window == nullptr || !FitToWindow()) {
         CannotOpenScreen();
     }

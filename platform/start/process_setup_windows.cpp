@@ -2,7 +2,9 @@
 // double-clicked. Such a program gets no console of its own: started from Explorer its
 // lines reach no one (message_line_windows.cpp then shows a failure's line in a box);
 // started from a console, a prompt or a script, it joins that console, and its lines go there
-// unless they were sent to a file or a pipe. The arguments are read again, in UTF-16.
+// unless they were sent to a file or a pipe. The arguments are read again, in UTF-16. A
+// named mutex says that the game is running, for the installer and the uninstaller, which
+// must not replace or remove its files meanwhile.
 #include "platform/start/process_setup.h"
 
 #include <windows.h>
@@ -63,9 +65,16 @@ void TakeArgumentsInUtf8(int& argc, char**& argv) {
     argv = ArgumentPointers.data();
 }
 
+// Held until the program ends, when Windows releases it; the name is the installer's too
+// (packaging/windows/levorne.nsi).
+void SayTheGameIsRunning() {
+    CreateMutexW(nullptr, FALSE, L"LeVorne.Running");
+}
+
 } // namespace
 
 void SetUpProcess(int& argc, char**& argv) {
+    SayTheGameIsRunning();
     JoinTheParentsConsole();
     // A line to a file or a pipe ends with LF, the same bytes as on Linux; a console is
     // written to in UTF-16 and never sees these bytes.

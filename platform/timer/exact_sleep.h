@@ -6,3 +6,7 @@
 void SharpenSleepsOfThisThread();
 // Sleeps for the time given, ending well within a millisecond of it.
 void SleepExactlyUs(std::uint64_t microseconds);
+// Windows ticks finely only while a program asks it to, and a laptop pays for every tick:
+// the fine timer is asked for while a wait must end at its time (a cue's steps, a pause) and
+// given back while the game waits for the player. Nothing to do on Linux.
+void NeedFineTimer(bool needed);

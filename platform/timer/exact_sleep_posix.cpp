@@ -15,6 +15,8 @@ void SharpenSleepsOfThisThread() {
 #endif
 }
 
+void NeedFineTimer(bool) {}
+
 void SleepExactlyUs(std::uint64_t microseconds) {
     std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
 }

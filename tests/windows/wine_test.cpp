@@ -1,8 +1,11 @@
 // The Windows build under wine, driven from Linux as a player uses it: headless games give
 // the Linux build's shots and tone logs byte for byte, from a folder whose name holds a space
-// and an accent; the window is drawn, clicked, typed at and closed; the zip holds what it
-// should and its game finds its data beside it; the installer installs silently for the
-// current user, the installed game plays, and the uninstaller takes everything away.
+// and an accent; the window is drawn, clicked, typed at and closed, at the scale the screen's
+// real pixels allow whatever the prefix's DPI; the zip holds what it should, its program
+// carries its manifest and needs no DLL, and its game finds its data beside it; the
+// installer installs silently for the current user, into a folder given with /D= too, over an
+// installed copy, and not while the game runs; its Start-menu entry starts the installed
+// game in its folder; the installed game plays, and the uninstaller takes everything away.
 // Run by tests/windows/run.sh (make test-windows), which gives it the Windows build, wine,
 // a wine prefix and an X server of its own.
 #include <gtest/gtest.h>
@@ -79,14 +82,20 @@ class WineTest : public testing::Test {
         }
     }
 
-    // The window's game on the shipped data with seed 1 at scale 1, its tones logged in
-    // tones.log of the test's folder and its output in output.txt.
-    ChildProcess StartWindowGame() {
+    // The window's game on the shipped data with seed 1 at scale 1 (or at the one it
+    // chooses), its tones logged in tones.log of the test's folder and its output in
+    // output.txt.
+    ChildProcess StartWindowGame(bool choosingItsScale = false) {
         CopyShippedData(folder + "/data");
-        return StartChild(
-            {Wine().wine, Wine().build + "/levorne.exe", "--data", OnZ(folder) + "/data", "--seed",
-             "1", "--scale", "1", "--tone-log", OnZ(folder) + "/tones.log"},
-            {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=NUL"}, folder + "/output.txt");
+        std::vector<std::string> command = {Wine().wine,  Wine().build + "/levorne.exe",
+                                            "--data",     OnZ(folder) + "/data",
+                                            "--seed",     "1",
+                                            "--tone-log", OnZ(folder) + "/tones.log"};
+        if (!choosingItsScale) {
+            command.insert(command.end(), {"--scale", "1"});
+        }
+        return StartChild(command, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=NUL"},
+                          folder + "/output.txt");
     }
 
     std::string root;
@@ -330,9 +339,93 @@ TEST_F(WineTest, FinEndsTheGameAfterItsBeepAndTheLossJingle) {
     RecordProperty("loss_worst_step_ms", static_cast<int>(WorstStepMs(afterTitle, LossTones)));
 }
 
-// The program, its DLL, the texts, and the data files as the Linux install takes them.
+// The prefix's DPI, as winecfg sets it; wine reads it as each program starts.
+void SetWineDpi(int dpi) {
+    for (const char* key :
+         {"HKCU\\Control Panel\\Desktop",
+          "HKLM\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts"}) {
+        RunUnderWine({"reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+                      std::to_string(dpi), "/f"},
+                     {});
+    }
+}
+
+// What wine tells a program of the screen: its DPI, and the screen's width as a program
+// unaware of the scaling and as one aware of it see it.
+struct ScreenAsTold {
+    int dpi = 0, unawareWidth = 0, awareWidth = 0;
+};
+
+ScreenAsTold AskWine(const std::string& folder) {
+    ScreenAsTold told;
+    RunUnderWine({Wine().build + "/tests/windows_dpi_probe.exe"}, {.out = folder + "/probe.txt"});
+    std::sscanf(ReadText(folder + "/probe.txt").c_str(), "%d %d %d", &told.dpi, &told.unawareWidth,
+                &told.awareWidth);
+    return told;
+}
+
+// The X server's screen is 1280 x 1024 (tests/windows/run.sh).
+constexpr int ScreenPixelsWide = 1280;
+
+class DpiTest : public WineTest, public testing::WithParamInterface<int> {
+  protected:
+    void TearDown() override {
+        SetWineDpi(96);
+        WineTest::TearDown();
+    }
+};
+
+// At 144 or 192 DPI a program unaware of the scaling would be shown a screen of 853 or 640
+// pixels and pick scale 1, which Windows then stretches; the game counts real pixels: 1280
+// of them hold the screen twice, each of its pixels a block of 2 x 2.
+TEST_P(DpiTest, TheWindowTakesTheLargestWholeScaleTheScreensRealPixelsHold) {
+    if (Wine().display.empty()) {
+        GTEST_SKIP() << "no X server";
+    }
+    SetWineDpi(GetParam());
+    const ScreenAsTold told = AskWine(folder);
+    RecordProperty("wine_dpi", told.dpi);
+    RecordProperty("unaware_width", told.unawareWidth);
+    RecordProperty("aware_width", told.awareWidth);
+    if (told.dpi != GetParam()) {
+        GTEST_SKIP() << "wine reports " << told.dpi << " DPI, not " << GetParam();
+    }
+    EXPECT_EQ(told.awareWidth, ScreenPixelsWide);
+
+    Display* display = OpenXDisplay(Wine().display);
+    ASSERT_NE(display, nullptr) << "no X server at " << Wine().display;
+    ChildProcess game = StartWindowGame(true);
+    ASSERT_GT(game.pid, 0);
+    const Window window = FindProcessWindow(display, game.pid, 30s, 640);
+    ASSERT_NE(window, 0u) << "no window within 30 s\n" << ReadText(folder + "/output.txt");
+    const auto board = [](const WindowImage& image) {
+        return image.width == 1280 && image.height == 960 && image.At(500, 480) == LightGrey;
+    };
+    const WindowImage shown = WaitForImage(display, window, board, 20s);
+    EXPECT_EQ(shown.width, 1280);
+    EXPECT_EQ(shown.height, 960);
+    if (board(shown)) {
+        for (const BoardPixel& pixel : BoardPixels) {
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                EXPECT_EQ(shown.At(2 * pixel.x + dx, 2 * pixel.y + dy), pixel.colour) << pixel.why;
+            }
+        }
+    }
+    SendDeleteMessage(display, window);
+    EXPECT_EQ(WaitForChild(game, 10s), std::optional<int>(0)) << ReadText(folder + "/output.txt");
+    StopChild(game);
+    XCloseDisplay(display);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, DpiTest, testing::Values(96, 144, 192),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "At" + std::to_string(info.param);
+                         });
+
+// The program, the player's guide, the licences, and the data files as the Linux install
+// takes them.
 std::vector<std::string> StagedFiles() {
-    std::vector<std::string> files = {"levorne.exe", "SDL2.dll", "README.txt", "LICENSE.txt"};
+    std::vector<std::string> files = {"levorne.exe", "LISEZMOI.txt", "LICENSE.txt"};
     for (const auto& entry : fs::directory_iterator(LEVORNE_DATA_DIR)) {
         const std::string name = entry.path().filename().string();
         const std::string extension = entry.path().extension().string();
@@ -383,6 +476,69 @@ std::uint32_t Little(const std::string& bytes, std::size_t at, int size) {
     return value;
 }
 
+// Where the program's bytes for a relative virtual address are in its file; 0 when no
+// section holds it.
+std::size_t FileOffsetOf(const std::string& program, std::uint32_t address) {
+    const std::size_t header = Little(program, 0x3C, 4);
+    const std::size_t sections = header + 24 + Little(program, header + 20, 2);
+    for (std::size_t i = 0; i < Little(program, header + 6, 2); ++i) {
+        const std::size_t section = sections + 40 * i;
+        const std::uint32_t start = Little(program, section + 12, 4);
+        if (address >= start && address < start + Little(program, section + 8, 4)) {
+            return Little(program, section + 20, 4) + (address - start);
+        }
+    }
+    return 0;
+}
+
+// The address of the PE32+ program's data directory n (1 the imports, 2 the resources).
+std::uint32_t DataDirectory(const std::string& program, int n) {
+    const std::size_t header = Little(program, 0x3C, 4);
+    return Little(program, header + 24 + 112 + static_cast<std::size_t>(n) * 8, 4);
+}
+
+// The DLLs the program needs Windows to load before it starts.
+std::vector<std::string> ImportedLibraries(const std::string& program) {
+    std::vector<std::string> names;
+    const std::size_t table = FileOffsetOf(program, DataDirectory(program, 1));
+    for (std::size_t at = table; table != 0 && Little(program, at + 12, 4) != 0; at += 20) {
+        const std::size_t name = FileOffsetOf(program, Little(program, at + 12, 4));
+        names.push_back(program.substr(name, program.find('\0', name) - name));
+    }
+    return names;
+}
+
+// The data of the program's resource of that type and number, in any language; empty when
+// it has none. The resource tree: a directory of types, of numbers under each, of languages
+// under each, leading to the data's place and size.
+std::string ResourceOf(const std::string& program, std::uint32_t type, std::uint32_t number) {
+    const std::size_t base = FileOffsetOf(program, DataDirectory(program, 2));
+    if (base == 0) {
+        return {};
+    }
+    // The entry for id in the directory at offset, or its first entry for id 0.
+    const auto entry = [&](std::size_t directory, std::uint32_t id) -> std::int64_t {
+        const std::size_t named = Little(program, base + directory + 12, 2);
+        const std::size_t counted = Little(program, base + directory + 14, 2);
+        for (std::size_t k = named; k < named + counted; ++k) {
+            const std::size_t at = base + directory + 16 + 8 * k;
+            if (id == 0 || Little(program, at, 4) == id) {
+                return Little(program, at + 4, 4);
+            }
+        }
+        return -1;
+    };
+    const std::int64_t numbers = entry(0, type);
+    const std::int64_t languages = numbers < 0 ? -1 : entry(numbers & 0x7FFFFFFF, number);
+    const std::int64_t data = languages < 0 ? -1 : entry(languages & 0x7FFFFFFF, 0);
+    if (data < 0) {
+        return {};
+    }
+    const std::size_t at = base + static_cast<std::size_t>(data);
+    return program.substr(FileOffsetOf(program, Little(program, at, 4)),
+                          Little(program, at + 4, 4));
+}
+
 std::string Utf16(const std::string& ascii) {
     std::string wide;
     for (const char c : ascii) {
@@ -404,16 +560,28 @@ TEST_F(WineTest, TheZipHoldsTheGameItsDataAndTextsAndPlaysWhereverItIsUnpacked) 
     }
     const std::vector<std::string> staged = StagedFiles();
     EXPECT_EQ(files, std::set<std::string>(staged.begin(), staged.end()));
-    EXPECT_EQ(staged.size(), 4u + 30 + 2 + 5) << "the program, the texts, 30 lists, ALPHA.TXT, "
+    EXPECT_EQ(staged.size(), 3u + 30 + 2 + 5) << "the program, the texts, 30 lists, ALPHA.TXT, "
                                                  "THEMES.TXT and 5 pictures";
 
-    for (const char* text : {"README.txt", "LICENSE.txt"}) {
+    for (const char* text : {"LISEZMOI.txt", "LICENSE.txt"}) {
         EXPECT_TRUE(EndsLinesWithCrLf(ReadText(unpacked + "/" + text))) << text;
     }
     const std::string licence = ReadText(unpacked + "/LICENSE.txt");
-    for (const char* part : {"Le Vorne", "SDL2", "libpng", "zlib"}) {
+    for (const char* part : {"Le Vorne", "==== SDL2", "==== libpng", "==== zlib",
+                             "==== winpthreads", "Files: mingw-w64-libraries/winpthreads/*"}) {
         EXPECT_NE(licence.find(part), std::string::npos) << part;
     }
+    // The guide, for Notepad: UTF-8 that says so, in French, on what a player asks.
+    const std::string guide = ReadText(unpacked + "/LISEZMOI.txt");
+    EXPECT_EQ(guide.rfind("\xEF\xBB\xBF", 0), 0u) << "no UTF-8 mark for Notepad";
+    for (const char* topic :
+         {"Double-cliquez sur levorne.exe", "F11 ou Alt+Entrée", "Échap",
+          "%LOCALAPPDATA%\\Programs\\Le Vorne\\data", "--data \"", "Désinstaller",
+          "/S /D=C:\\Jeux\\Le Vorne\r\n", "SmartScreen", "Exécuter quand même",
+          "levorne-" LEVORNE_VERSION "-win64-setup.exe"}) {
+        EXPECT_NE(guide.find(topic), std::string::npos) << topic;
+    }
+    EXPECT_EQ(guide.find("make"), std::string::npos) << "the developers' README";
 
     // The program: of the GUI subsystem, with its version and the icon file's pictures.
     const std::string program = ReadText(unpacked + "/levorne.exe");
@@ -424,13 +592,39 @@ TEST_F(WineTest, TheZipHoldsTheGameItsDataAndTextsAndPlaysWhereverItIsUnpacked) 
     for (const char* text : {"ProductName", "Le Vorne", LEVORNE_VERSION, "levorne.exe"}) {
         EXPECT_NE(program.find(Utf16(text)), std::string::npos) << text;
     }
+    // Its manifest, as Windows reads it before the program starts: resource 1 of type 24.
+    const std::string manifest = ResourceOf(program, 24, 1);
+    ASSERT_FALSE(manifest.empty()) << "levorne.exe has no manifest";
+    for (const char* setting :
+         {"<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+          "PerMonitorV2, PerMonitor</dpiAwareness>",
+          ">true/pm</dpiAware>",
+          "<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+          "true</longPathAware>",
+          "<requestedExecutionLevel level=\"asInvoker\"",
+          "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+          "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+          "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
+        EXPECT_NE(manifest.find(setting), std::string::npos) << setting << "\n" << manifest;
+    }
+    // No DLL but those of every Windows: SDL2 is in the program.
+    const std::set<std::string> system = {
+        "ADVAPI32.DLL", "GDI32.DLL",    "IMM32.DLL",   "KERNEL32.DLL", "MSVCRT.DLL",  "OLE32.DLL",
+        "OLEAUT32.DLL", "SETUPAPI.DLL", "SHELL32.DLL", "USER32.DLL",   "VERSION.DLL", "WINMM.DLL"};
+    const std::vector<std::string> imported = ImportedLibraries(program);
+    EXPECT_GE(imported.size(), 5u);
+    for (std::string library : imported) {
+        std::transform(library.begin(), library.end(), library.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        EXPECT_TRUE(system.count(library) == 1) << library << " is no system DLL";
+    }
     const std::string icon = ReadText(LEVORNE_SOURCE_DIR "/packaging/windows/levorne.ico");
     const std::size_t largest = Little(icon, 6 + 16 * 6 + 12, 4);
     EXPECT_NE(program.find(icon.substr(largest, Little(icon, 6 + 16 * 6 + 8, 4))),
               std::string::npos)
         << "the 256-pixel icon is not in levorne.exe";
 
-    // Its data in data\, and beside the program itself.
+    // Its data in data\, and beside the program itself: the program file alone and the data.
     ExpectPlaysAsOnLinux(OnZ(unpacked) + "/levorne.exe", folder + "/from the zip");
     const std::string flat = folder + "/flat";
     fs::create_directories(flat);
@@ -438,7 +632,6 @@ TEST_F(WineTest, TheZipHoldsTheGameItsDataAndTextsAndPlaysWhereverItIsUnpacked) 
         fs::copy_file(entry.path(), flat + "/" + entry.path().filename().string());
     }
     fs::copy_file(unpacked + "/levorne.exe", flat + "/levorne.exe");
-    fs::copy_file(unpacked + "/SDL2.dll", flat + "/SDL2.dll");
     ExpectPlaysAsOnLinux(OnZ(flat) + "/levorne.exe", folder + "/flat game");
 }
 
@@ -452,37 +645,273 @@ std::string UserFolder() {
     return {};
 }
 
+const char* const UninstallKey =
+    "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\LeVorne";
+
 bool UninstallKeyExists() {
-    return RunUnderWine({"reg", "query",
-                         "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\LeVorne"},
-                        {}) == 0;
+    return RunUnderWine({"reg", "query", UninstallKey}, {}) == 0;
 }
 
-TEST_F(WineTest, TheInstallerInstallsForTheUserAndTheUninstallerTakesItAllAway) {
-    const std::string user = UserFolder();
-    ASSERT_FALSE(user.empty()) << "no user in " << Wine().prefix;
-    const std::string installed = user + "/AppData/Local/Programs/Le Vorne";
-    const std::string menuEntry =
-        user + "/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Le Vorne.lnk";
-    RemoveFolder(installed);
+// A value of the uninstall key as reg prints it (a DWORD as 0x...); empty when there is none.
+std::string UninstallValue(const std::string& folder, const std::string& name) {
+    const std::string out = folder + "/reg.txt";
+    if (RunUnderWine({"reg", "query", UninstallKey, "/v", name}, {.out = out}) != 0) {
+        return {};
+    }
+    const std::string text = UnixLineEnds(ReadText(out));
+    const std::size_t line = text.find("    " + name + "    REG_");
+    if (line == std::string::npos) {
+        return {};
+    }
+    const std::size_t value = text.find("    ", text.find("REG_", line));
+    const std::size_t end = text.find('\n', value);
+    return value == std::string::npos ? std::string() : text.substr(value + 4, end - value - 4);
+}
 
-    ASSERT_EQ(RunUnderWine({Wine().Package() + "-setup.exe", "/S"}, {}), 0);
+// What a Start-menu entry starts: its target and the folder it starts it in, as Windows
+// writes them ([MS-SHLLINK]: a header, the target's item list, its location with the local
+// path in the ANSI code page, then counted strings, UTF-16 when the flags say so).
+struct Shortcut {
+    std::string target;
+    std::string workingFolder;
+};
+
+// Windows-1252's letters of French, which the ANSI path holds, as UTF-8.
+std::string Utf8FromLatin1(const std::string& text) {
+    std::string utf8;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | byte >> 6);
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+std::string Utf8FromUtf16(const std::string& bytes, std::size_t at, std::size_t count) {
+    std::u16string wide;
+    for (std::size_t i = 0; i < count; ++i) {
+        wide += static_cast<char16_t>(Little(bytes, at + 2 * i, 2));
+    }
+    const fs::path path(wide);
+    const std::u8string utf8 = path.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
+Shortcut ReadShortcut(const std::string& link) {
+    Shortcut shortcut;
+    if (link.size() < 0x4C || Little(link, 0, 4) != 0x4C) {
+        return shortcut;
+    }
+    const std::uint32_t flags = Little(link, 0x14, 4);
+    std::size_t at = 0x4C;
+    if ((flags & 0x1) != 0) {
+        at += 2 + Little(link, at, 2);
+    }
+    if ((flags & 0x2) != 0) {
+        const std::size_t info = at;
+        if ((Little(link, info + 8, 4) & 0x1) != 0) {
+            const std::size_t path = info + Little(link, info + 16, 4);
+            shortcut.target = Utf8FromLatin1(link.substr(path, link.find('\0', path) - path));
+        }
+        at += Little(link, info, 4);
+    }
+    const bool unicode = (flags & 0x80) != 0;
+    // The name, the relative path, the working folder: in that order, each when flagged.
+    for (const std::uint32_t flag : {0x4u, 0x8u, 0x10u}) {
+        if ((flags & flag) == 0) {
+            continue;
+        }
+        const std::size_t count = Little(link, at, 2);
+        std::string text = unicode ? Utf8FromUtf16(link, at + 2, count)
+                                   : Utf8FromLatin1(link.substr(at + 2, count));
+        // Wine counts the string's terminating zero too.
+        while (!text.empty() && text.back() == '\0') {
+            text.pop_back();
+        }
+        if (flag == 0x10) {
+            shortcut.workingFolder = text;
+        }
+        at += 2 + count * (unicode ? 2 : 1);
+    }
+    return shortcut;
+}
+
+// A path of the build machine as wine names it, with backslashes.
+std::string AsWineNamesIt(const std::string& path) {
+    std::string named = OnZ(path);
+    std::replace(named.begin(), named.end(), '/', '\\');
+    return named;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The installed files are the staged ones, byte for byte.
+void ExpectInstalledAsStaged(const std::string& installed) {
     for (const std::string& file : StagedFiles()) {
-        EXPECT_TRUE(fs::is_regular_file(installed + "/" + file)) << file;
+        EXPECT_TRUE(ReadText(installed + "/" + file) == ReadText(Wine().Package() + "/" + file))
+            << file << " is not the one staged";
     }
     EXPECT_TRUE(fs::is_regular_file(installed + "/uninstall.exe"));
-    EXPECT_TRUE(fs::is_regular_file(menuEntry));
+}
+
+class InstallerTest : public WineTest {
+  protected:
+    void SetUp() override {
+        WineTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        user = UserFolder();
+        ASSERT_FALSE(user.empty()) << "no user in " << Wine().prefix;
+        installed = user + "/AppData/Local/Programs/Le Vorne";
+        menuEntry = user + "/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Le Vorne.lnk";
+        RemoveFolder(installed);
+    }
+    // The uninstaller as the apps list starts it: it runs a copy of itself, which does the
+    // work after this one ended, the entry of the apps list last. True once it has.
+    bool Uninstall(const std::string& folder) {
+        if (RunUnderWine({OnZ(folder) + "/uninstall.exe", "/S"}, {}) != 0) {
+            return false;
+        }
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        while (UninstallKeyExists() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(200ms);
+        }
+        return !UninstallKeyExists();
+    }
+    // The uninstaller run in place (_?=), which is waited for and gives its exit code; it
+    // cannot remove itself then.
+    int UninstallInPlace(const std::string& folder) {
+        return RunUnderWine({OnZ(folder) + "/uninstall.exe", "/S", "_?=" + AsWineNamesIt(folder)},
+                            {});
+    }
+    std::string user, installed, menuEntry;
+};
+
+TEST_F(InstallerTest, InstallsForTheUserWithAFullEntryAndTheUninstallerTakesItAllAway) {
+    ASSERT_EQ(RunUnderWine({Wine().Package() + "-setup.exe", "/S"}, {}), 0);
+    ExpectInstalledAsStaged(installed);
     EXPECT_TRUE(UninstallKeyExists());
+    EXPECT_EQ(UninstallValue(folder, "DisplayName"), "Le Vorne");
+    EXPECT_EQ(UninstallValue(folder, "DisplayVersion"), LEVORNE_VERSION);
+    EXPECT_EQ(UninstallValue(folder, "Publisher"), "The Le Vorne developers");
+    // In KiB, as the apps list shows it: the files installed, the uninstaller with them.
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(installed)) {
+        bytes += entry.is_regular_file() ? entry.file_size() : 0;
+    }
+    const std::string size = UninstallValue(folder, "EstimatedSize");
+    ASSERT_FALSE(size.empty()) << "no EstimatedSize";
+    const auto kib = std::stoul(size, nullptr, 16);
+    EXPECT_GE(kib * 1024 + 1024 * 45, bytes) << size;
+    EXPECT_LE(kib * 1024, bytes + 1024 * 45) << size;
+
+    // The Start-menu entry starts the installed program in its own folder.
+    ASSERT_TRUE(fs::is_regular_file(menuEntry));
+    const Shortcut shortcut = ReadShortcut(ReadText(menuEntry));
+    const std::string folderEnd = "\\appdata\\local\\programs\\le vorne";
+    EXPECT_TRUE(Lower(shortcut.target).ends_with(folderEnd + "\\levorne.exe")) << shortcut.target;
+    EXPECT_TRUE(Lower(shortcut.workingFolder).ends_with(folderEnd)) << shortcut.workingFolder;
+    EXPECT_EQ(Lower(shortcut.target).rfind("c:\\users\\", 0), 0u) << shortcut.target;
+    EXPECT_EQ(Lower(shortcut.workingFolder) + "\\levorne.exe", Lower(shortcut.target));
     ExpectPlaysAsOnLinux(OnZ(installed) + "/levorne.exe", folder + "/installed game");
 
-    // The uninstaller runs a copy of itself, which removes the folder after this one ended.
-    ASSERT_EQ(RunUnderWine({OnZ(installed) + "/uninstall.exe", "/S"}, {}), 0);
-    const auto until = std::chrono::steady_clock::now() + 60s;
-    while (fs::exists(installed) && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(200ms);
-    }
+    EXPECT_TRUE(Uninstall(installed));
     EXPECT_FALSE(fs::exists(installed)) << "left behind in the install folder";
     EXPECT_FALSE(fs::exists(menuEntry));
+    EXPECT_FALSE(UninstallKeyExists());
+}
+
+// /D= last and unquoted, spaces and all, as the guide says; cmd passes the line as it is
+// typed, where wine's own start would quote the argument.
+TEST_F(InstallerTest, InstallsIntoAFolderGivenWithDWhoseNameHasSpacesAndAccents) {
+    const std::string chosen = folder + "/Mes jeux/Le Vorne";
+    const std::string line =
+        AsWineNamesIt(Wine().Package() + "-setup.exe") + " /S /D=" + AsWineNamesIt(chosen);
+    ASSERT_EQ(RunUnderWine({"cmd.exe", "/c", line}, {}), 0) << line;
+    ExpectInstalledAsStaged(chosen);
+    EXPECT_FALSE(fs::exists(installed)) << "installed into the default folder instead";
+    const Shortcut shortcut = ReadShortcut(ReadText(menuEntry));
+    EXPECT_EQ(Lower(shortcut.workingFolder), Lower(AsWineNamesIt(chosen)));
+    EXPECT_EQ(Lower(shortcut.target), Lower(AsWineNamesIt(chosen) + "\\levorne.exe"));
+    ExpectPlaysAsOnLinux(OnZ(chosen) + "/levorne.exe", folder + "/game");
+    EXPECT_TRUE(Uninstall(chosen));
+    EXPECT_FALSE(fs::exists(chosen));
+    EXPECT_FALSE(UninstallKeyExists());
+}
+
+// An earlier version installed: its program, the DLL and the README it had, its entry's
+// version; the player's own word list in its data folder.
+TEST_F(InstallerTest, InstallsOverAnInstalledCopyAndKeepsThePlayersOwnFiles) {
+    ASSERT_EQ(RunUnderWine({Wine().Package() + "-setup.exe", "/S"}, {}), 0);
+    WriteFile(installed + "/levorne.exe", "the earlier program");
+    WriteFile(installed + "/SDL2.dll", "the earlier version's DLL");
+    WriteFile(installed + "/README.txt", "the earlier version's README");
+    WriteFile(installed + "/data/MESMOTS.TXT", "CHAT\r\n");
+    ASSERT_EQ(
+        RunUnderWine({"reg", "add", UninstallKey, "/v", "DisplayVersion", "/d", "0.9.0", "/f"}, {}),
+        0);
+
+    ASSERT_EQ(RunUnderWine({Wine().Package() + "-setup.exe", "/S"}, {}), 0);
+    ExpectInstalledAsStaged(installed);
+    EXPECT_FALSE(fs::exists(installed + "/SDL2.dll"));
+    EXPECT_FALSE(fs::exists(installed + "/README.txt"));
+    EXPECT_EQ(ReadText(installed + "/data/MESMOTS.TXT"), "CHAT\r\n");
+    EXPECT_EQ(UninstallValue(folder, "DisplayVersion"), LEVORNE_VERSION);
+    ExpectPlaysAsOnLinux(OnZ(installed) + "/levorne.exe", folder + "/upgraded game");
+
+    EXPECT_TRUE(Uninstall(installed));
+    std::set<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(installed)) {
+        left.insert(fs::relative(entry.path(), installed).generic_string());
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"data", "data/MESMOTS.TXT"}));
+    EXPECT_FALSE(UninstallKeyExists());
+    RemoveFolder(installed);
+}
+
+// The files of a running game cannot be replaced or removed: a silent installer or
+// uninstaller that finds the game running ends with 2 and touches nothing; once the game is
+// closed they do their work. The uninstaller is run in place to give its exit code, in a
+// folder whose name has no space: wine would quote its _?= and NSIS not read it.
+TEST_F(InstallerTest, NeitherRunsWhileTheGameDoes) {
+    if (Wine().display.empty()) {
+        GTEST_SKIP() << "no X server";
+    }
+    const std::string chosen = root + "/LeVorne";
+    const std::vector<std::string> install = {Wine().Package() + "-setup.exe", "/S",
+                                              "/D=" + AsWineNamesIt(chosen)};
+    ASSERT_EQ(RunUnderWine(install, {}), 0);
+    WriteFile(chosen + "/LISEZMOI.txt", "the guide before");
+    Display* display = OpenXDisplay(Wine().display);
+    ASSERT_NE(display, nullptr) << "no X server at " << Wine().display;
+    ChildProcess game = StartWindowGame();
+    ASSERT_GT(game.pid, 0);
+    const Window window = FindProcessWindow(display, game.pid, 30s, 640);
+    ASSERT_NE(window, 0u) << "no window within 30 s\n" << ReadText(folder + "/output.txt");
+
+    EXPECT_EQ(RunUnderWine(install, {}), 2);
+    EXPECT_EQ(ReadText(chosen + "/LISEZMOI.txt"), "the guide before");
+    EXPECT_EQ(UninstallInPlace(chosen), 2);
+    EXPECT_TRUE(fs::is_regular_file(chosen + "/levorne.exe"));
+    EXPECT_TRUE(UninstallKeyExists());
+
+    SendDeleteMessage(display, window);
+    EXPECT_EQ(WaitForChild(game, 10s), std::optional<int>(0));
+    StopChild(game);
+    XCloseDisplay(display);
+    EXPECT_EQ(RunUnderWine(install, {}), 0);
+    ExpectInstalledAsStaged(chosen);
+    EXPECT_EQ(UninstallInPlace(chosen), 0);
+    EXPECT_FALSE(fs::exists(chosen + "/levorne.exe"));
     EXPECT_FALSE(UninstallKeyExists());
 }
 
