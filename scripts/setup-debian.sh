@@ -7,9 +7,9 @@ set -e
 # emscripten and chromium make and test the browser build; clang-14 and its runtime
 # libraries build the fuzz targets (libFuzzer); xvfb gives the window's tests an X server,
 # and the X libraries let the window test and the benchmark drive the window from outside
-# (XTest clicks, DAMAGE and shared-memory read-back).
+# (XTest clicks, DAMAGE and shared-memory read-back) and read its screen saver (Xss).
 packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db emscripten chromium clang-14 libclang-rt-14-dev xvfb
-    libx11-dev libxext-dev libxtst-dev libxdamage-dev"
+    libx11-dev libxext-dev libxtst-dev libxdamage-dev libxss-dev"
 # The Windows build: the mingw-w64 cross compilers, zlib built for them, NSIS for the
 # installer and zip for the archive; wine runs the programs and the installer in the tests,
 # and googletest brings GoogleTest's sources, which are compiled for Windows there.
