@@ -97,6 +97,7 @@ TEST(BeepDelayTest, ATonesFirstSampleIsTakenWithinTwoBuffersOfItsStart) {
     // after it was made. Another buffer is allowed for a machine that is busy elsewhere.
     const double bufferMs = StreamBufferSamples * 1000.0 / StreamRate;
     const double delayMs = (TakenAtUs(growth, static_cast<double>(first)) - startedUs) / 1000;
+    RecordProperty("delay_us", static_cast<int>(delayMs * 1000));
     EXPECT_GT(delayMs, 0);
     EXPECT_LT(delayMs, 3 * bufferMs) << "the beep reached the device " << delayMs
                                      << " ms after it started, buffers of " << bufferMs << " ms";
