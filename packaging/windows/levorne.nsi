@@ -1,7 +1,8 @@
 ; The Windows installer: for the current user, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Le Vorne, with a Start-menu entry and an uninstaller that removes
 ; what it installed. Made by make windows:
-;   makensis -DVERSION=1.0.0 -DSTAGE=folder -DICON=levorne.ico -DOUTFILE=setup.exe levorne.nsi
+;   makensis -DVERSION=1.0.0 -DVERSION_MAJOR=1 -DVERSION_MINOR=0 -DSTAGE=folder -DICON=levorne.ico
+;            -DOUTFILE=setup.exe levorne.nsi
 ; STAGE is the folder packaging/windows/stage.cmake laid out, with its files.nsh.
 ;
 ; /S installs without a question; /D=FOLDER installs into FOLDER instead. NSIS reads /D= only
@@ -84,6 +85,8 @@ Section
   ; Windows's list of installed programs, for this user.
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "VersionMajor" ${VERSION_MAJOR}
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "VersionMinor" ${VERSION_MINOR}
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0

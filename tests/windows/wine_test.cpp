@@ -803,6 +803,11 @@ TEST_F(InstallerTest, InstallsForTheUserWithAFullEntryAndTheUninstallerTakesItAl
     EXPECT_EQ(UninstallValue(folder, "DisplayName"), "Le Vorne");
     EXPECT_EQ(UninstallValue(folder, "DisplayVersion"), LEVORNE_VERSION);
     EXPECT_EQ(UninstallValue(folder, "Publisher"), "The Le Vorne developers");
+    const std::string version = LEVORNE_VERSION;
+    EXPECT_EQ(UninstallValue(folder, "VersionMajor"), "0x" + version.substr(0, version.find('.')));
+    EXPECT_EQ(
+        UninstallValue(folder, "VersionMinor"),
+        "0x" + version.substr(version.find('.') + 1, version.rfind('.') - version.find('.') - 1));
     // In KiB, as the apps list shows it: the files installed, the uninstaller with them.
     std::uintmax_t bytes = 0;
     for (const auto& entry : fs::recursive_directory_iterator(installed)) {
