@@ -2,8 +2,8 @@
 // for that, and a sleep may end a tick late. So a sleep here sleeps whole milliseconds up to
 // two short of its end, then gives the processor away in turns until the end: at most two
 // milliseconds a wait, and only in the waits of a cue, are spent so. The 1 ms tick is asked
-// for only while such waits need it: held for a whole session it keeps a laptop's processor
-// from its deeper sleeps.
+// for only while such waits need it: held as long as the game is open, it would keep a
+// laptop's processor from its deeper sleeps.
 #include "platform/timer/exact_sleep.h"
 
 #include <windows.h>
