@@ -205,15 +205,16 @@ TEST_P(InstalledFileCheckTest, PassesTheDesktopsOwnTool) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, InstalledFileCheckTest,
-    testing::Values(ToolCheck{"desktop_file_validate",
-                              "desktop-file-validate '%s/share/applications/levorne.desktop'"},
-                    // It prints a summary when it passes; its exit code tells warnings from infos.
-                    ToolCheck{"appstreamcli",
-                              "appstreamcli validate --no-net "
-                              "'%s/share/metainfo/levorne.game.levorne.metainfo.xml'"},
-                    ToolCheck{"man",
-                              "MANWIDTH=80 man --warnings -l '%s/share/man/man6/levorne.6.gz' "
-                              "2>&1 >/dev/null"}),
+    testing::Values(
+        ToolCheck{"desktop_file_validate",
+                  "desktop-file-validate '%s/share/applications/levorne.desktop'"},
+        // It prints a summary when it passes; its exit code tells warnings from infos.
+        ToolCheck{"appstreamcli", "appstreamcli validate --no-net "
+                                  "'%s/share/metainfo/levorne.game.levorne.metainfo.xml'"},
+        ToolCheck{"man", "MANWIDTH=80 man --warnings -l '%s/share/man/man6/levorne.6.gz' "
+                         "2>&1 >/dev/null"},
+        ToolCheck{"dpkg_parsechangelog", "gzip -dc '%s/share/doc/levorne/changelog.gz' | "
+                                         "dpkg-parsechangelog -l - --all 2>&1 >/dev/null"}),
     [](const testing::TestParamInfo<ToolCheck>& info) { return std::string(info.param.name); });
 
 // Every option the program takes is told in the manual and in the README.

@@ -20,10 +20,6 @@
 #include "platform/timer/timer.h"
 #include "platform/video/screen_text.h"
 
-#ifndef LEVORNE_VERSION
-#define LEVORNE_VERSION "1.0.0"
-#endif
-
 namespace {
 
 [[noreturn]] void RefuseCommandLine(const std::string& reason) {
