@@ -17,6 +17,13 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = bitmap_fuzz text_files_fuzz script_fuzz command_line_fuzz run_text_fuzz \
 	shade_text_fuzz
 PACKAGE_BUILD ?= build-package
+# Beside the flags of dpkg-buildflags (hardening=+all), which Debian 12 leaves out of them:
+# probes of large stack frames, and CET's shadow stack and indirect branch tracking.
+HARDENING_FLAGS = -fstack-clash-protection -fcf-protection
+# Debian 12's C library start files carry no CET marks, so the linker would drop the program's
+# own: they are set for the whole program. Linux enforces only the shadow stack on programs,
+# and the start files keep it (plain calls and returns).
+HARDENING_LINK_FLAGS = -Wl,-z,ibt -Wl,-z,shstk
 JOBS ?= $(shell nproc)
 BENCH_BUILD ?= build-release
 BENCH_RUNS ?= 5
@@ -71,8 +78,8 @@ package: setup
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
 		-DCMAKE_INSTALL_BINDIR=games -DLEVORNE_INSTALL_DATA_DIR=share/games/levorne \
 		-DBUILD_TESTING=OFF \
-		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS) $(HARDENING_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS) $(HARDENING_LINK_FLAGS)"
 	cmake --build $(PACKAGE_BUILD) -j$(JOBS)
 	cd $(PACKAGE_BUILD) && cpack
 
