@@ -10,6 +10,8 @@
 # make bench-web: the browser build's benchmark in Chromium against a floor page, and Lighthouse.
 # make windows: the Windows build, cross-compiled with mingw-w64, its zip and its installer in
 # build/windows/; make test-windows: its tests under wine, in an X server of their own.
+# make release: every file of a version, built from its sources' archive, with SHA256SUMS, in
+# build/release/; make test-release: two releases from two clones, byte for byte the same.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -30,11 +32,22 @@ BENCH_RUNS ?= 5
 WINDOWS_BUILD ?= $(BUILD)/windows
 # SDL2, libpng and GoogleTest built for Windows once, and kept.
 WINDOWS_DEPENDENCIES ?= $(BUILD)/windows-deps
+# Where make release puts a version's files; make test-release makes its two releases in
+# RELEASE_TEST.
+RELEASE ?= $(BUILD)/release
+RELEASE_TEST ?= $(BUILD)/release-test
+# The one time every build stamps on what it makes (the files' dates in the archives, the
+# Windows program's time stamp): the sources' commit's, so that the same sources make the same
+# files whenever they are built.
+ifndef SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH := $(shell ./scripts/source-date-epoch.sh)
+endif
+export SOURCE_DATE_EPOCH
 # Debian's emscripten finds its optimiser's modules (acorn) only there.
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 .PHONY: play test test-asan fuzz build setup specimens bench bench-web package screenshots clean \
-	web serve-web test-web windows test-windows setup-windows
+	web serve-web test-web windows test-windows setup-windows release test-release
 
 play: build
 	./$(BUILD)/levorne --data data
@@ -115,6 +128,14 @@ test-windows: windows build
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	cmake --build $(BUILD) -j$(JOBS) --target windows_wine_tests
 	./tests/windows/run.sh $(BUILD) $(WINDOWS_BUILD) $(JOBS)
+
+# The sources of the commit checked out; what is not committed is left out.
+release:
+	./scripts/release.sh $(RELEASE) $(JOBS) $(WINDOWS_DEPENDENCIES)
+
+# Both releases take the Windows dependencies from the one cache, built once.
+test-release:
+	./tests/release/twice.sh $(RELEASE_TEST) $(JOBS) $(WINDOWS_DEPENDENCIES)
 
 setup:
 	./scripts/setup-debian.sh

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the game, its browser build and their tests need, when some
 # are missing. With the argument "windows", also what the Windows build and its tests need,
-# and a deb-src entry so that SDL2 and libpng can be built from Debian's own sources.
+# and a deb-src entry so that SDL2 and libpng can be built from Debian's own sources; with
+# "release", also what make release needs.
 set -e
 # desktop-file-utils, appstream and man-db check the installed menu entry, metadata and manual;
 # emscripten and chromium make and test the browser build; clang-14 and its runtime
@@ -14,12 +15,16 @@ packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev d
 # installer and zip for the archive; wine runs the programs and the installer in the tests,
 # and googletest brings GoogleTest's sources, which are compiled for Windows there.
 windows_packages="mingw-w64 libz-mingw-w64-dev nsis zip wine wine64 googletest"
+# A release ("release"): all of the Windows build's, and xz for the sources' archive, unzip and
+# devscripts' hardening-check to check the programs, diffoscope to show where two builds differ.
+release_packages="xz-utils unzip devscripts diffoscope-minimal"
 windows=false
 case "${1:-}" in
 "") ;;
 windows) windows=true packages="$packages $windows_packages" ;;
+release) windows=true packages="$packages $windows_packages $release_packages" ;;
 *)
-    echo "usage: $0 [windows]" >&2
+    echo "usage: $0 [windows | release]" >&2
     exit 2
     ;;
 esac

@@ -45,6 +45,12 @@ if [ -z "$sdl_source" ] || [ -z "$png_source" ]; then
     exit 1
 fi
 
+# What is built here is the same wherever and whenever it is built, as the release needs: no
+# path of the cache in the libraries (SDL2's assertions name their source files), no link time
+# in the DLL, and no time of the project's last commit, which changes while the cache is kept.
+unset SOURCE_DATE_EPOCH
+reproducible_flags="-ffile-prefix-map=$cache=."
+
 # Quiet builds: their logs stay in the cache, and a failure shows its own.
 build() {
     name=$1
@@ -54,7 +60,9 @@ build() {
     log="$cache/work/$name.log"
     if ! { cmake -S "$source" -B "$cache/work/$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DLEVORNE_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "$@" &&
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_C_FLAGS="$reproducible_flags" \
+        -DCMAKE_CXX_FLAGS="$reproducible_flags" \
+        -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp "$@" &&
         cmake --build "$cache/work/$name" -j"$jobs" &&
         cmake --install "$cache/work/$name"; } >"$log" 2>&1; then
         tail -n 40 "$log" >&2

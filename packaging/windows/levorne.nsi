@@ -14,6 +14,9 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The installed files are dated when they are installed: the build's times stay out of the
+; installer, which the same files then make byte for byte.
+SetDateSave off
 RequestExecutionLevel user
 
 !define PRODUCT "Le Vorne"
