@@ -50,9 +50,10 @@ fi
 work="$release.work"
 rm -rf "$release" "$work"
 mkdir -p "$release" "$work"
-# The sources as git holds them, and the commit's time for the builds made from them.
+# The sources as git holds them, and the commit's time for the builds made from them; the
+# archive's modes and line ends are git's own, whatever the builder's git is set to.
 echo "$SOURCE_DATE_EPOCH" >"$work/source-date-epoch"
-git archive --format=tar --prefix="$name/" --add-file="$work/source-date-epoch" HEAD |
+git -c tar.umask=022 -c core.autocrlf=false -c core.eol=lf archive --format=tar --prefix="$name/" --add-file="$work/source-date-epoch" HEAD |
     xz -9 -T1 >"$release/$name.tar.xz"
 tar -xJf "$release/$name.tar.xz" -C "$work"
 
