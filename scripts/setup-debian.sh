@@ -8,16 +8,17 @@ set -e
 # emscripten and chromium make and test the browser build; clang-14 and its runtime
 # libraries build the fuzz targets (libFuzzer); xvfb gives the window's tests an X server,
 # and the X libraries let the window test and the benchmark drive the window from outside
-# (XTest clicks, DAMAGE and shared-memory read-back) and read its screen saver (Xss).
+# (XTest clicks, DAMAGE and shared-memory read-back) and read its screen saver (Xss); zip and
+# unzip make and read the zips.
 packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db emscripten chromium clang-14 libclang-rt-14-dev xvfb
-    libx11-dev libxext-dev libxtst-dev libxdamage-dev libxss-dev"
+    libx11-dev libxext-dev libxtst-dev libxdamage-dev libxss-dev zip unzip"
 # The Windows build: the mingw-w64 cross compilers, zlib built for them, NSIS for the
 # installer and zip for the archive; wine runs the programs and the installer in the tests,
 # and googletest brings GoogleTest's sources, which are compiled for Windows there.
 windows_packages="mingw-w64 libz-mingw-w64-dev nsis zip wine wine64 googletest"
-# A release ("release"): all of the Windows build's, and xz for the sources' archive, unzip and
-# devscripts' hardening-check to check the programs, diffoscope to show where two builds differ.
-release_packages="xz-utils unzip devscripts diffoscope-minimal"
+# A release ("release"): all of the Windows build's, and xz for the sources' archive,
+# devscripts' hardening-check for the programs, diffoscope to show where two builds differ.
+release_packages="xz-utils devscripts diffoscope-minimal"
 windows=false
 case "${1:-}" in
 "") ;;
