@@ -85,7 +85,8 @@ bench/web/node_modules: bench/web/package.json bench/web/package-lock.json
 specimens: build
 	cmake --build $(BUILD) --target specimens
 
-# Debian keeps a game's program in /usr/games and its data in /usr/share/games.
+# Debian keeps a game's program in /usr/games and its data in /usr/share/games. The folders
+# CPack lays out take the umask's modes: 755 whoever builds.
 package: setup
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
@@ -94,7 +95,7 @@ package: setup
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS) $(HARDENING_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS) $(HARDENING_LINK_FLAGS)"
 	cmake --build $(PACKAGE_BUILD) -j$(JOBS)
-	cd $(PACKAGE_BUILD) && cpack
+	cd $(PACKAGE_BUILD) && umask 022 && cpack
 
 screenshots: build
 	cmake --build $(BUILD) --target screenshots
