@@ -53,16 +53,16 @@ mkdir -p "$release" "$work"
 # The sources as git holds them, and the commit's time for the builds made from them; the
 # archive's modes and line ends are git's own, whatever the builder's git is set to.
 echo "$SOURCE_DATE_EPOCH" >"$work/source-date-epoch"
-git -c tar.umask=022 -c core.autocrlf=false -c core.eol=lf archive --format=tar --prefix="$name/" --add-file="$work/source-date-epoch" HEAD |
-    xz -9 -T1 >"$release/$name.tar.xz"
+git -c tar.umask=022 -c core.autocrlf=false -c core.eol=lf archive --format=tar \
+    --prefix="$name/" --add-file="$work/source-date-epoch" HEAD | xz -9 -T1 >"$release/$name.tar.xz"
 tar -xJf "$release/$name.tar.xz" -C "$work"
 
 echo "release: building $name (commit $commit) in $work/$name"
 make -C "$work/$name" package windows web JOBS="$jobs" WINDOWS_DEPENDENCIES="$dependencies"
 
 cp "$work/$name/build-package/levorne_${version}_amd64.deb" "$release/"
-cp "$work/$name/build/windows/$name-win64.zip" "$work/$name/build/windows/$name-win64-setup.exe" \
-    "$release/"
+windows="$work/$name/build/windows"
+cp "$windows/$name-win64.zip" "$windows/$name-win64-setup.exe" "$release/"
 # The browser build's folder, under the name it is unpacked as.
 cp -R "$work/$name/build/web" "$work/$name-web"
 ./scripts/zip-folder.sh "$release/$name-web.zip" "$work/$name-web"

@@ -67,7 +67,8 @@ if(PARSE_CHANGELOG)
   string(REGEX MATCHALL "\nVersion: [^\n]*|\nDate: [^\n]*" fields "\n${entries}")
   string(REPLACE "\n" "" fields "${fields}")
   expect_equal("dpkg-parsechangelog's reading" "${status}|${fields}|${said}"
-               "0|Version: 1.1.0;Date: Mon, 01 Mar 2027 00:00:00 +0000;Version: 1.0.0;Date: Thu, 24 Dec 2026 00:00:00 +0000|")
+               "0|Version: 1.1.0;Date: Mon, 01 Mar 2027 00:00:00 +0000;\
+Version: 1.0.0;Date: Thu, 24 Dec 2026 00:00:00 +0000|")
 endif()
 
 # Leap days, the ends of years and the first two months, where the method turns.
