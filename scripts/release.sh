@@ -58,7 +58,9 @@ git -c tar.umask=022 -c core.autocrlf=false -c core.eol=lf archive --format=tar 
 tar -xJf "$release/$name.tar.xz" -C "$work"
 
 echo "release: building $name (commit $commit) in $work/$name"
-make -C "$work/$name" package windows web JOBS="$jobs" WINDOWS_DEPENDENCIES="$dependencies"
+# Git cannot see this folder's history from there: the unpacked sources build on their own.
+GIT_CEILING_DIRECTORIES="$work" make -C "$work/$name" package windows web JOBS="$jobs" \
+    WINDOWS_DEPENDENCIES="$dependencies"
 
 cp "$work/$name/build-package/levorne_${version}_amd64.deb" "$release/"
 windows="$work/$name/build/windows"
