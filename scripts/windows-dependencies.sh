@@ -46,8 +46,9 @@ if [ -z "$sdl_source" ] || [ -z "$png_source" ]; then
 fi
 
 # What is built here is the same wherever and whenever it is built, as the release needs: no
-# path of the cache in the libraries (SDL2's assertions name their source files), no link time
-# in the DLL, and no time of the project's last commit, which changes while the cache is kept.
+# path of the cache in the libraries (SDL2's assertions name their source files, and they are
+# linked into the program), no link time in what is linked here, and no time of the project's
+# last commit, which changes while the cache is kept.
 unset SOURCE_DATE_EPOCH
 reproducible_flags="-ffile-prefix-map=$cache=."
 
