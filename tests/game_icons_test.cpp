@@ -5,6 +5,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -149,6 +150,36 @@ TEST(PageIcons, AgreeWithTheDesktopIcon) {
     EXPECT_EQ(centreWrong, 0);
     EXPECT_EQ(inkOutsideCircle, 0);
     EXPECT_EQ(transparent, 0) << "a maskable icon is opaque";
+}
+
+// iOS rounds the home screen icon's corners itself and shows what is see-through in a colour
+// of its own: its icon is opaque and the figure fills the square, where the maskable one, kept
+// to the middle, would show small.
+TEST(PageIcons, TheAppleIconIsOpaqueAndFillsItsSquare) {
+    const Picture apple = ReadRgba(std::string(LEVORNE_SOURCE_DIR) +
+                                   "/platform/browser/page/icons/levorne-apple-180.png");
+    ASSERT_EQ(apple.width, 180);
+    ASSERT_EQ(apple.height, 180);
+    int transparent = 0;
+    int left = apple.width, right = -1, top = apple.height, bottom = -1;
+    for (int y = 0; y < apple.height; ++y) {
+        for (int x = 0; x < apple.width; ++x) {
+            const std::uint8_t* pixel =
+                &apple.rgba[4 * static_cast<std::size_t>(y * apple.width + x)];
+            transparent += pixel[3] != 255 ? 1 : 0;
+            if (pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    EXPECT_EQ(transparent, 0);
+    EXPECT_GE(right - left + 1, 0.8 * apple.width)
+        << "the figure spans " << left << " to " << right;
+    EXPECT_GE(bottom - top + 1, 0.8 * apple.height)
+        << "the figure spans " << top << " to " << bottom;
 }
 
 TEST_F(GameIconTest, CommittedWindowsIconIsWhatTheToolDraws) {

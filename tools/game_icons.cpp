@@ -8,10 +8,11 @@
 
 const int GameIconSizes[8] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-const PageIconKind PageIcons[3] = {
-    {"levorne-192.png", 192, false},
-    {"levorne-512.png", 512, false},
-    {"levorne-maskable-512.png", 512, true},
+const PageIconKind PageIcons[4] = {
+    {"levorne-192.png", 192, PageIconLook::Any},
+    {"levorne-512.png", 512, PageIconLook::Any},
+    {"levorne-maskable-512.png", 512, PageIconLook::Maskable},
+    {"levorne-apple-180.png", 180, PageIconLook::ToTheEdge},
 };
 
 namespace {
@@ -125,8 +126,13 @@ GameIcon Maskable(int size) {
 } // namespace
 
 GameIcon MakePageIcon(const PageIconKind& kind) {
-    if (kind.maskable) {
+    if (kind.look == PageIconLook::Maskable) {
         return Maskable(kind.size);
+    }
+    if (kind.look == PageIconLook::ToTheEdge) {
+        GameIcon icon = MakeGameIcon(kind.size);
+        icon.transparentBlack = false;
+        return icon;
     }
     if (kind.size > LargestDrawnIcon && kind.size % LargestDrawnIcon == 0) {
         return Enlarge(MakeGameIcon(LargestDrawnIcon), kind.size / LargestDrawnIcon);

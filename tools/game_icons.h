@@ -24,11 +24,14 @@ std::string GameIconFileName(int size);
 bool WriteGameIcon(const std::string& path, const GameIcon& icon, std::string& error);
 
 // The icons a web app manifest names: any icon of 192 and 512 pixels, and a maskable one that
-// a phone may cut to a circle or a rounded square, so its figure keeps inside the middle.
+// a phone may cut to a circle or a rounded square, so its figure keeps inside the middle; and
+// the home screen icon of iOS, which rounds its corners itself and fills what is see-through
+// with its own colour: the figure to the edges, on opaque black.
+enum class PageIconLook { Any, Maskable, ToTheEdge };
 struct PageIconKind {
     const char* fileName;
     int size;
-    bool maskable;
+    PageIconLook look;
 };
-extern const PageIconKind PageIcons[3];
+extern const PageIconKind PageIcons[4];
 GameIcon MakePageIcon(const PageIconKind& kind);
