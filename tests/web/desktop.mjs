@@ -1,12 +1,22 @@
 // The browser build played as on a desktop: mouse and keys, against the native headless
 // build on the same seed and picks.
 import assert from 'node:assert/strict';
-import { canvasBox, cellCentre, clickAt, pickLetter, pressKey, readScreen, startGame } from './harness.mjs';
+import {
+    canvasBox, cellCentre, clickAt, pickLetter, pressKey, readScreen, settleAfter, startGame,
+} from './harness.mjs';
 import {
     ClickTones, EndLine, LossTones, SeedQuery, StartLine, TitleTones, WinTones, assertCue, assertScreenIs,
 } from './game_facts.mjs';
 
 export const tests = [];
+
+// The keys a click at their centre would reach.
+async function keysInSight(page) {
+    return page.evaluate(() => Object.entries(PageLayout.keys).filter(([, key]) => {
+        const box = key.getBoundingClientRect();
+        return document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2) === key;
+    }).map(([name]) => name));
+}
 function test(name, body) {
     tests.push({ name, body });
 }
@@ -24,8 +34,8 @@ test('the page loads without an error and waits on a still screen for a click', 
     }));
     assert.deepEqual(gate, { state: 'gate', audio: null, tones: 0 });
     assert.equal(await page.evaluate(() => LeVorne.line), StartLine);
-    // With a mouse, the board on the screen is the only keyboard.
-    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('keys')).display), 'none');
+    // With a mouse, the board on the screen is the only keyboard in sight.
+    assert.deepEqual(await keysInSight(page), []);
     const screen = await readScreen(page);
     let lit = 0;
     for (let i = 0; i < screen.length; i += 4) {
@@ -151,3 +161,36 @@ test('a won game sounds its cues on the audio clock and shows the native screens
     assertCue(tones, TitleTones.length + 6, WinTones, 'the win jingle');
     await assertScreenIs(page, won);
 });
+
+// As with a desktop screen reader: the game's region has the focus once the game starts, so
+// that typed letters go to the game; Tab reaches the keys, which come into sight.
+test('the game\'s region takes the focus at the start, with a ring when started from the keyboard; Tab brings the keys',
+    async ({ open, native }) => {
+        const focus = (page) => page.evaluate(() => ({
+            id: document.activeElement.id || document.activeElement.textContent,
+            ring: getComputedStyle(document.activeElement).outlineStyle,
+        }));
+        const clicked = await open({ viewport: { width: 900, height: 700 }, query: SeedQuery });
+        await startGame(clicked.page);
+        assert.deepEqual(await focus(clicked.page), { id: 'screen', ring: 'none' }, 'a mouse player sees no ring');
+
+        const { page } = await open({ viewport: { width: 900, height: 700 }, query: SeedQuery });
+        await settleAfter(page, () => page.keyboard.press('Enter'));
+        assert.deepEqual(await focus(page), { id: 'screen', ring: 'solid' });
+        await pressKey(page, 'e');
+        await page.keyboard.press('Tab');
+        assert.deepEqual(await focus(page), { id: 'A', ring: 'solid' });
+        assert.equal((await keysInSight(page)).length, 29, 'the keys come into sight');
+        for (let i = 0; i < 3; ++i) {
+            await page.keyboard.press('Tab');
+        }
+        assert.equal((await focus(page)).id, 'R');
+        await settleAfter(page, () => page.keyboard.press('Enter'));
+        for (let i = 0; i < 4; ++i) {
+            await page.keyboard.press('Shift+Tab');
+        }
+        assert.equal((await focus(page)).id, 'screen');
+        assert.deepEqual(await keysInSight(page), [], 'the keys go out of sight again');
+        await pressKey(page, 'k');
+        await assertScreenIs(page, native(['E', 'R', 'K']));
+    });

@@ -34,12 +34,17 @@ export function launchBrowser() {
 }
 
 // A page of the game in a context of its own; every page error, console error and failed
-// request is collected in errors. beforePage runs in the page before its own scripts.
+// request is collected in errors. beforePage runs in the page before its own scripts;
+// beforeGoto(page), when given, before the page is opened.
 export async function openGame(browser, url, {
     viewport, deviceScaleFactor = 1, hasTouch = false, isMobile = false, query = '', beforePage = null,
+    beforeGoto = null,
 }) {
     const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch, isMobile });
     const { page, errors } = await watchPage(await context.newPage(), beforePage);
+    if (beforeGoto !== null) {
+        await beforeGoto(page);
+    }
     await page.goto(url + query);
     await gameReady(page);
     return { page, errors, context, close: () => context.close() };

@@ -139,6 +139,17 @@ test('the page is installable: Chromium reports no installability error; the man
         }
         const favicon = await page.evaluate(() => document.querySelector('link[rel="icon"]').getAttribute('href'));
         assert.equal(favicon, 'icons/levorne-32.png');
+        // What iOS reads instead of the manifest: its own icon, drawn to the edges (the icon
+        // tool's test), the status bar over the page's black, and the page under the notch.
+        const apple = await page.evaluate(() => [
+            document.querySelector('link[rel="apple-touch-icon"]').getAttribute('href'),
+            document.querySelector('meta[name="apple-mobile-web-app-status-bar-style"]').content,
+            document.querySelector('meta[name="viewport"]').content,
+        ]);
+        assert.deepEqual(apple.slice(0, 2), ['icons/levorne-apple-180.png', 'black-translucent']);
+        assert.match(apple[2], /viewport-fit=cover/);
+        const appleIcon = PNG.sync.read(await (await page.request.get(new URL(apple[0], page.url()).href)).body());
+        assert.equal(`${appleIcon.width}x${appleIcon.height}`, '180x180');
     });
 
 // What a player downloads to play, and the icons, compressed as a server would send them.

@@ -1,8 +1,9 @@
 'use strict';
 // The keyboard of a touch screen (made by the page's layout, index.html): a key presses its
 // letter's button of the board as typing the letter does; Fin asks for a second tap; the sound
-// key switches the speaker and is remembered on the device. A letter the game reports used in
-// this game shows as used and is refused, as the board refuses it.
+// key switches the speaker and is remembered on the device; Répéter has the screen reader say
+// where the word stands. A letter the game reports used in this game shows as found or missed,
+// to the eye and to a screen reader, and is refused, as the board refuses it.
 
 const PageKeyboard = (function () {
     const EndCode = 27;
@@ -14,6 +15,10 @@ const PageKeyboard = (function () {
     let asking = null;
     let press = () => {};
     let counts = () => false;
+    let repeat = () => {};
+    // The key under the finger or the mouse button, until it lifts: iOS shows :active only
+    // on elements with a touch listener of their own.
+    let pressed = null;
 
     function stopAsking() {
         clearTimeout(asking);
@@ -61,6 +66,10 @@ const PageKeyboard = (function () {
             setSound(!soundOn());
             return;
         }
+        if (button === keys.repeat) {
+            repeat();
+            return;
+        }
         if (!counts(event) || button.getAttribute('aria-disabled') === 'true') {
             return;
         }
@@ -73,26 +82,64 @@ const PageKeyboard = (function () {
 
     PageSpeaker.setMuted(!soundOn());
     keys.sound.setAttribute('aria-pressed', soundOn() ? 'true' : 'false');
-    document.getElementById('keys').addEventListener('click', onClick);
+    function release() {
+        if (pressed !== null) {
+            pressed.classList.remove('pressed');
+            pressed = null;
+        }
+    }
+
+    function onPointerDown(event) {
+        const button = event.target.closest('button');
+        release();
+        if (button !== null && event.isPrimary) {
+            pressed = button;
+            pressed.classList.add('pressed');
+        }
+    }
+
+    const keyboard = document.getElementById('keys');
+    keyboard.addEventListener('click', onClick);
+    keyboard.addEventListener('pointerdown', onPointerDown);
+    // The finger may lift anywhere.
+    document.addEventListener('pointerup', release);
+    document.addEventListener('pointercancel', release);
+    keyboard.addEventListener('pointerout', (event) => {
+        if (event.target === pressed) {
+            release();
+        }
+    });
 
     return {
         // pressKey(code) for a key that presses; countsAsPress(event) says whether a tap
-        // may press now.
-        listen(pressKey, countsAsPress) {
+        // may press now; repeatState() for Répéter.
+        listen(pressKey, countsAsPress, repeatState) {
             press = pressKey;
             counts = countsAsPress;
+            repeat = repeatState;
         },
-        // The letters used in this game, as the game reports them; none between games.
-        showUsed(letters) {
+        // The letters used in this game, as the game reports them, found when the word shown
+        // holds them; none between games.
+        showUsed(letters, word) {
             for (const [name, button] of Object.entries(keys)) {
-                if (name.length === 1) {
-                    button.setAttribute('aria-disabled', letters.includes(name) ? 'true' : 'false');
+                if (name.length !== 1) {
+                    continue;
+                }
+                const used = letters.includes(name);
+                const found = used && word.includes(name);
+                button.setAttribute('aria-disabled', used ? 'true' : 'false');
+                button.classList.toggle('found', found);
+                button.classList.toggle('missed', used && !found);
+                if (used) {
+                    button.setAttribute('aria-label', `${name}, ${found ? 'trouvée' : 'absente'}`);
+                } else {
+                    button.removeAttribute('aria-label');
                 }
             }
         },
         reset() {
             stopAsking();
-            this.showUsed('');
+            this.showUsed('', '');
         },
         get asking() {
             return asking !== null;

@@ -10,6 +10,8 @@ const LeVorne = (function () {
     // Taps this soon after the start tap are no presses: a double tap on the still screen
     // picks nothing.
     const Guard = 400;
+    // The live region emptied this long before the same words again, so that they are read.
+    const SayAgainAfter = 100;
     const StartLine = 'Cliquez ou touchez pour jouer';
     const EndLine = 'Fin de la partie. Cliquez ou touchez pour rejouer.';
 
@@ -28,6 +30,7 @@ const LeVorne = (function () {
     let wake = null;
     let waitingForPress = false;
     let pressWaits = 0;
+    let sayingAgain = null;
     const theme = document.getElementById('theme');
     const said = document.getElementById('said');
 
@@ -61,12 +64,23 @@ const LeVorne = (function () {
     }
 
     function say(text) {
+        clearTimeout(sayingAgain);
         said.textContent = text;
+    }
+
+    // Répéter, or Space during a game: the whole state, read even when nothing changed.
+    function repeatState() {
+        const text = state === 'running' ? PageReader.repeat() : '';
+        said.textContent = '';
+        clearTimeout(sayingAgain);
+        sayingAgain = setTimeout(() => {
+            said.textContent = text === '' ? PageScreen.line : text;
+        }, SayAgainAfter);
     }
 
     function showStill(line) {
         PageScreen.stillScreen(line);
-        say(line);
+        say(PageReader.closing(line));
     }
 
     function run() {
@@ -85,11 +99,20 @@ const LeVorne = (function () {
         lastError = '';
         state = 'starting';
         // The tap's own frame comes first; the game's first drawing follows it.
+        focusRegion(event.type === 'keydown');
         requestAnimationFrame(() => setTimeout(() => {
             if (state === 'starting' && ready) {
                 run();
             }
         }));
+    }
+
+    // The game's region takes the focus, so that a screen reader passes the letters typed to
+    // the game; a key that started it keeps it. Only a start from the keyboard shows the ring.
+    function focusRegion(fromKeyboard) {
+        if (!(document.activeElement instanceof Element && document.activeElement.closest('#keys'))) {
+            PageScreen.canvas.focus({ preventScroll: true, focusVisible: fromKeyboard });
+        }
     }
 
     function push(event) {
@@ -170,6 +193,13 @@ const LeVorne = (function () {
         if (state !== 'running') {
             return;
         }
+        // Space on a focused key is that key's own.
+        if (event.key === ' ' && !(event.target instanceof HTMLButtonElement) && !event.ctrlKey &&
+            !event.metaKey && !event.altKey) {
+            event.preventDefault();
+            repeatState();
+            return;
+        }
         // Shortcuts of the browser stay the browser's (Ctrl+Q among them).
         const shortcut = event.ctrlKey || event.metaKey || (event.altKey && event.key !== 'Enter');
         const code = shortcut ? 0 : keyCode(event);
@@ -181,7 +211,10 @@ const LeVorne = (function () {
 
     // What the game reports the screen shows, whenever it changes.
     function showReading(reading) {
-        PageKeyboard.showUsed(reading.outcome === 'playing' ? reading.used : '');
+        // The keys keep the last word's letters until the next word is drawn.
+        if (reading.outcome !== 'ended') {
+            PageKeyboard.showUsed(reading.used, reading.word);
+        }
         theme.textContent = reading.theme === '' ? '' : 'Thème : ' + reading.theme;
         const text = PageReader.say(reading);
         if (text !== '') {
@@ -309,7 +342,7 @@ const LeVorne = (function () {
         }).catch((error) => console.warn(`levorne: no offline play: ${error.message}`));
     }
 
-    PageKeyboard.listen((key) => push({ kind: 2, x: key, y: 0 }), keyCounts);
+    PageKeyboard.listen((key) => push({ kind: 2, x: key, y: 0 }), keyCounts, repeatState);
     say(StartLine);
     prepare();
     document.addEventListener('pointerdown', onPointerDown);

@@ -41,6 +41,7 @@ const PageScreen = (function () {
                 const rgb = colours[i];
                 lookup[i] = 0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >> 16) & 0xff);
             }
+            PageLayout.stillScreen(null);
             const screen = new Uint8Array(heap.buffer, pixels, Width * Height);
             for (let i = 0; i < Width * Height; ++i) {
                 texels[i] = lookup[screen[i] & 15];
