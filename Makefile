@@ -5,7 +5,8 @@
 # make package: the Debian package, built with Debian's own compiler flags, in build-package/.
 # make screenshots: the three pictures of docs/, remade from scripted headless games.
 # make web: the browser build in build/web; make serve-web serves it on 127.0.0.1;
-# make test-web: its end-to-end tests in a headless Chromium.
+# make test-web: its end-to-end tests in headless Chromium and Firefox ESR, and in WebKitGTK
+# under an X server of their own.
 # make bench: the benchmark against a floor program, in a Release build of its own.
 # make bench-web: the browser build's benchmark in Chromium against a floor page, and Lighthouse.
 # make windows: the Windows build, cross-compiled with mingw-w64, its zip and its installer in

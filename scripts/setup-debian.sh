@@ -5,12 +5,13 @@
 # "release", also what make release needs.
 set -e
 # desktop-file-utils, appstream and man-db check the installed menu entry, metadata and manual;
-# emscripten and chromium make and test the browser build; clang-14 and its runtime
+# emscripten makes the browser build, and chromium, firefox-esr and webkit2gtk-driver (WebKitGTK's
+# WebDriver server, which brings its MiniBrowser) test it; clang-14 and its runtime
 # libraries build the fuzz targets (libFuzzer); xvfb gives the window's tests an X server,
 # and the X libraries let the window test and the benchmark drive the window from outside
 # (XTest clicks, DAMAGE and shared-memory read-back) and read its screen saver (Xss); zip and
 # unzip make and read the zips.
-packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db emscripten chromium clang-14 libclang-rt-14-dev xvfb
+packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db emscripten chromium firefox-esr webkit2gtk-driver clang-14 libclang-rt-14-dev xvfb
     libx11-dev libxext-dev libxtst-dev libxdamage-dev libxss-dev zip unzip"
 # The Windows build: the mingw-w64 cross compilers, zlib built for them, NSIS for the
 # installer and zip for the archive; wine runs the programs and the installer in the tests,

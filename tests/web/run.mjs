@@ -1,6 +1,7 @@
 // End-to-end tests of the browser build in a real headless Chromium, against the native
 // headless build on the same seed and picks: as on a desktop (desktop.mjs), on phones
-// (phone.mjs), and installed and offline (offline.mjs).
+// (phone.mjs), and installed and offline (offline.mjs); then their core in Firefox ESR and
+// WebKitGTK (engines.mjs).
 //   node tests/web/run.mjs WEB_FOLDER NATIVE_BINARY
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -10,10 +11,13 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startServer } from '../../scripts/serve-web.mjs';
 import { tests as desktopTests } from './desktop.mjs';
-import { nativeGames } from './game_facts.mjs';
+import { tests as engineTests, gameReady as engineGameReady } from './engines.mjs';
+import { launchFirefox } from './firefox.mjs';
+import { SeedQuery, nativeGames } from './game_facts.mjs';
 import { findChromium, gameReady, launchBrowser, openGame, watchPage } from './harness.mjs';
 import { tests as offlineTests } from './offline.mjs';
 import { tests as phoneTests } from './phone.mjs';
+import { launchWebKit } from './webkit.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webFolder = resolve(process.argv[2] || join(here, '../../build/web'));
@@ -21,6 +25,65 @@ const nativeBinary = resolve(process.argv[3] || join(here, '../../build/levorne'
 const native = nativeGames(nativeBinary, join(here, '../../data'));
 // A test's name may be given to run only the tests whose names hold it.
 const only = process.env.LEVORNE_WEB_TEST || '';
+// A test of another engine that takes longer than this has hung.
+const EngineTestTimeout = 180000;
+
+function report(name, error) {
+    if (error === null) {
+        console.log(`ok - ${name}`);
+    } else {
+        console.log(`FAILED - ${name}\n    ${String(error.message).split('\n').join('\n    ')}`);
+    }
+}
+
+// The core tests in one other engine; returns [passed, failed].
+async function runEngine(launch, url) {
+    const chosen = (engine) => engineTests.map((entry) => ({ ...entry, name: `${engine}: ${entry.name}` }))
+        .filter(({ name, phone }) => name.includes(only) && (!phone || engine !== 'WebKitGTK'));
+    let engine;
+    try {
+        engine = await launch();
+    } catch (error) {
+        const names = chosen(launch === launchFirefox ? 'Firefox ESR' : 'WebKitGTK');
+        names.forEach(({ name }) => report(name, error));
+        return [0, names.length];
+    }
+    let passed = 0;
+    let failed = 0;
+    try {
+        for (const { name, body } of chosen(engine.name)) {
+            const pages = [];
+            const open = async (options, at = url) => {
+                const page = await engine.newPage(options);
+                pages.push(page);
+                await page.goto(at + SeedQuery);
+                await engineGameReady(page);
+                return page;
+            };
+            let timer;
+            try {
+                await Promise.race([
+                    body({ open, native, webFolder }),
+                    new Promise((done, fail) => {
+                        timer = setTimeout(() => fail(new Error(`no end after ${EngineTestTimeout} ms`)), EngineTestTimeout);
+                    }),
+                ]);
+                assert.deepEqual(pages.flatMap((page) => page.errors), [], 'the page reported errors');
+                report(name, null);
+                ++passed;
+            } catch (error) {
+                report(name, error);
+                ++failed;
+            } finally {
+                clearTimeout(timer);
+                await Promise.all(pages.map((page) => page.close().catch(() => {})));
+            }
+        }
+    } finally {
+        await engine.close();
+    }
+    return [passed, failed];
+}
 
 async function main() {
     const { server, url } = await startServer(webFolder);
@@ -65,14 +128,20 @@ async function main() {
             try {
                 await body({ open, persistent, watch, native, browser, webFolder });
                 assert.deepEqual(errorLists.flat(), [], 'the page reported errors');
-                console.log(`ok - ${name}`);
+                report(name, null);
                 ++passed;
             } catch (error) {
-                console.log(`FAILED - ${name}\n    ${String(error.message).split('\n').join('\n    ')}`);
+                report(name, error);
                 ++failed;
             } finally {
                 await Promise.all(closers.map((close) => close()));
             }
+        }
+        await browser.close();
+        for (const launch of [launchFirefox, launchWebKit]) {
+            const [enginePassed, engineFailed] = await runEngine(launch, url);
+            passed += enginePassed;
+            failed += engineFailed;
         }
     } finally {
         await browser.close();
