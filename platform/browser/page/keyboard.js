@@ -80,8 +80,6 @@ const PageKeyboard = (function () {
         press(code);
     }
 
-    PageSpeaker.setMuted(!soundOn());
-    keys.sound.setAttribute('aria-pressed', soundOn() ? 'true' : 'false');
     function release() {
         if (pressed !== null) {
             pressed.classList.remove('pressed');
@@ -98,6 +96,8 @@ const PageKeyboard = (function () {
         }
     }
 
+    PageSpeaker.setMuted(!soundOn());
+    keys.sound.setAttribute('aria-pressed', soundOn() ? 'true' : 'false');
     const keyboard = document.getElementById('keys');
     keyboard.addEventListener('click', onClick);
     keyboard.addEventListener('pointerdown', onPointerDown);

@@ -98,8 +98,8 @@ const LeVorne = (function () {
         PageSpeaker.open();
         lastError = '';
         state = 'starting';
-        // The tap's own frame comes first; the game's first drawing follows it.
         focusRegion(event.type === 'keydown');
+        // The tap's own frame comes first; the game's first drawing follows it.
         requestAnimationFrame(() => setTimeout(() => {
             if (state === 'starting' && ready) {
                 run();
