@@ -376,7 +376,8 @@ test('the keys are named buttons, the used ones marked, and the game is a region
         'A Z E R T Y U I O P Q S D F G H J K L M W X C V B N Son Répéter Fin');
 });
 
-// Points of the glass, every 7 CSS pixels, where the browser would take a touch for itself.
+// Points of the glass, every 7 CSS pixels, where the browser would take a touch for itself,
+// or flash its tap highlight.
 async function gesturePoints(page) {
     return page.evaluate(() => {
         const width = document.documentElement.clientWidth;
@@ -385,7 +386,9 @@ async function gesturePoints(page) {
         for (let y = 0.5; y < height; y += 7) {
             for (let x = 0.5; x < width; x += 7) {
                 const element = document.elementFromPoint(x, y);
-                if (element === null || getComputedStyle(element).touchAction !== 'none') {
+                const style = element === null ? null : getComputedStyle(element);
+                if (style === null || style.touchAction !== 'none' ||
+                    style.webkitTapHighlightColor !== 'rgba(0, 0, 0, 0)') {
                     loose.push(`${x},${y} ${element === null ? 'nothing' : element.tagName + '#' + element.id}`);
                 }
             }
