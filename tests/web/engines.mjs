@@ -61,8 +61,10 @@ function usedKeys(page) {
         .map((key) => `${key.getAttribute('aria-label')} ${key.className}`));
 }
 
+// The focused element, and whether it shows its ring.
 function focused(page) {
-    return page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+    return page.evaluate(() => `${document.activeElement.id || document.activeElement.textContent} ` +
+        getComputedStyle(document.activeElement).outlineStyle);
 }
 
 // The keys a click at their centre would reach.
@@ -73,11 +75,11 @@ function keysInSight(page) {
     }).length);
 }
 
-test('a seeded game by clicks on the board and typed letters shows the native screens, with the game\'s region focused',
+test('a seeded game by clicks on the board and typed letters shows the native screens, with the game\'s region focused and no ring',
     async ({ open, native }) => {
         const page = await open(Desktop);
         await settleAfter(page, async () => page.click(...await clientPoint(page, [320, 300])));
-        assert.equal(await focused(page), 'screen');
+        assert.equal(await focused(page), 'screen none', 'a click start shows no ring');
         await settleAfter(page, () => clickCell(page, 'E'));
         await settleAfter(page, () => page.press('k'));
         await settleAfter(page, () => page.press('r'));
@@ -86,15 +88,15 @@ test('a seeded game by clicks on the board and typed letters shows the native sc
             'R : oui. I, R, tiret, tiret.');
     });
 
-test('started from the keyboard, Tab brings the keys into sight, a click on a key picks, and the keys tell found from missed',
+test('started from the keyboard, the region shows its ring, Tab brings the keys into sight, a click on a key picks, and the keys tell found from missed',
     async ({ open, native }) => {
         const page = await open(Desktop);
         assert.equal(await keysInSight(page), 0);
         await settleAfter(page, () => page.press('Enter'));
-        assert.equal(await focused(page), 'screen');
+        assert.equal(await focused(page), 'screen solid');
         await settleAfter(page, () => page.press('e'));
         await page.press('Tab');
-        assert.equal(await focused(page), 'A');
+        assert.equal(await focused(page), 'A solid');
         assert.equal(await keysInSight(page), 29);
         await settleAfter(page, () => tapKey(page, 'R'));
         await assertScreenIs(page, native(['E', 'R']));
