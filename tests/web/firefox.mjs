@@ -76,8 +76,6 @@ export async function launchFirefox() {
         return browsers[kind];
     };
     return {
-        name: 'Firefox ESR',
-        touch: true,
         async newPage({ viewport, deviceScaleFactor = 1, phone = false }) {
             const browser = await browserFor(phone ? 'phone' : 'desktop');
             const context = await browser.createBrowserContext();

@@ -36,22 +36,30 @@ function report(name, error) {
     }
 }
 
+// The other engines, and whether each can play a phone.
+const Engines = [
+    { name: 'Firefox ESR', launch: launchFirefox, phone: true },
+    { name: 'WebKitGTK', launch: launchWebKit, phone: false },
+];
+
 // The core tests in one other engine; returns [passed, failed].
-async function runEngine(launch, url) {
-    const chosen = (engine) => engineTests.map((entry) => ({ ...entry, name: `${engine}: ${entry.name}` }))
-        .filter(({ name, phone }) => name.includes(only) && (!phone || engine !== 'WebKitGTK'));
+async function runEngine({ name: engineName, launch, phone: canPlayPhone }, url) {
+    const chosen = engineTests.map((entry) => ({ ...entry, name: `${engineName}: ${entry.name}` }))
+        .filter(({ name, phone }) => name.includes(only) && (!phone || canPlayPhone));
+    if (chosen.length === 0) {
+        return [0, 0];
+    }
     let engine;
     try {
         engine = await launch();
     } catch (error) {
-        const names = chosen(launch === launchFirefox ? 'Firefox ESR' : 'WebKitGTK');
-        names.forEach(({ name }) => report(name, error));
-        return [0, names.length];
+        chosen.forEach(({ name }) => report(name, error));
+        return [0, chosen.length];
     }
     let passed = 0;
     let failed = 0;
     try {
-        for (const { name, body } of chosen(engine.name)) {
+        for (const { name, body } of chosen) {
             const pages = [];
             const open = async (options, at = url) => {
                 const page = await engine.newPage(options);
@@ -138,8 +146,8 @@ async function main() {
             }
         }
         await browser.close();
-        for (const launch of [launchFirefox, launchWebKit]) {
-            const [enginePassed, engineFailed] = await runEngine(launch, url);
+        for (const engine of Engines) {
+            const [enginePassed, engineFailed] = await runEngine(engine, url);
             passed += enginePassed;
             failed += engineFailed;
         }

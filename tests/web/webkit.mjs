@@ -8,11 +8,11 @@ import { accessSync, constants, existsSync } from 'node:fs';
 import { createServer } from 'node:net';
 
 const DriverBinary = process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver';
-const BrowserCandidates = [
-    process.env.WEBKIT_MINIBROWSER,
+// Where Debian's libwebkit2gtk-4.1-0 puts it, or where WEBKIT_MINIBROWSER says.
+const BrowserCandidates = process.env.WEBKIT_MINIBROWSER ? [process.env.WEBKIT_MINIBROWSER] : [
     '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
     '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
-].filter(Boolean);
+];
 // Every call to the driver answers within this, or the test fails.
 const CallTimeout = 60000;
 
@@ -217,8 +217,6 @@ export async function launchWebKit() {
         throw error;
     }
     return {
-        name: 'WebKitGTK',
-        touch: false,
         async newPage({ viewport }) {
             const session = await call('POST', '/session', {
                 capabilities: {
