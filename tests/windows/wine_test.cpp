@@ -10,6 +10,9 @@
 // a wine prefix and an X server of its own.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/types.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -648,8 +651,39 @@ std::string UserFolder() {
 const char* const UninstallKey =
     "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\LeVorne";
 
+// reg ends with 0 when the key is there and 1 when it is not; any other end is wine failing,
+// which must not pass for a key taken away.
 bool UninstallKeyExists() {
-    return RunUnderWine({"reg", "query", UninstallKey}, {}) == 0;
+    const int code = RunUnderWine({"reg", "query", UninstallKey}, {});
+    EXPECT_TRUE(code == 0 || code == 1) << "reg query ended with " << code;
+    return code == 0;
+}
+
+// The uninstaller started as the apps list starts it copies itself into a ~nsu*.tmp folder of
+// the user's temporary folder and runs that copy, which does the work: the processes of this
+// prefix running such a copy (of other prefixes too, when other builds test theirs, hence the
+// prefix looked for in each one's environment).
+std::vector<pid_t> RunningUninstallerCopies() {
+    std::vector<pid_t> copies;
+    const std::string ours = "WINEPREFIX=" + Wine().prefix;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string id = entry.path().filename().string();
+        if (id.find_first_not_of("0123456789") != std::string::npos ||
+            ReadText(entry.path().string() + "/cmdline").find("\\~nsu") == std::string::npos) {
+            continue;
+        }
+        const std::string environment = ReadText(entry.path().string() + "/environ");
+        for (std::size_t start = 0; start < environment.size();) {
+            const std::size_t end = std::min(environment.find('\0', start), environment.size());
+            if (environment.compare(start, end - start, ours) == 0) {
+                copies.push_back(static_cast<pid_t>(std::stol(id)));
+                break;
+            }
+            start = end + 1;
+        }
+    }
+    return copies;
 }
 
 // A value of the uninstall key as reg prints it (a DWORD as 0x...); empty when there is none.
@@ -776,16 +810,31 @@ class InstallerTest : public WineTest {
         RemoveFolder(installed);
     }
     // The uninstaller as the apps list starts it: it runs a copy of itself, which does the
-    // work after this one ended, the entry of the apps list last. True once it has.
+    // work after this one ended: the files, the folder, the Start-menu entry, then the apps
+    // list's entry. True once that copy has ended and the entry is gone, which the test waits
+    // for as long as a loaded machine may need (then it ends the copy); the time it took goes
+    // in the test's record.
     bool Uninstall(const std::string& folder) {
+        const auto start = std::chrono::steady_clock::now();
         if (RunUnderWine({OnZ(folder) + "/uninstall.exe", "/S"}, {}) != 0) {
             return false;
         }
-        const auto until = std::chrono::steady_clock::now() + 60s;
-        while (UninstallKeyExists() && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(200ms);
+        // The copy is running once this one has ended (wine starts a program before its
+        // starter goes on); the entry, removed last, stands in should it not be seen.
+        while (!RunningUninstallerCopies().empty() || UninstallKeyExists()) {
+            if (std::chrono::steady_clock::now() > start + 120s) {
+                for (const pid_t copy : RunningUninstallerCopies()) {
+                    kill(copy, SIGKILL);
+                }
+                return false;
+            }
+            std::this_thread::sleep_for(100ms);
         }
-        return !UninstallKeyExists();
+        RecordProperty("uninstall_ms",
+                       static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count()));
+        return true;
     }
     // The uninstaller run in place (_?=), which is waited for and gives its exit code; it
     // cannot remove itself then.
@@ -850,6 +899,7 @@ TEST_F(InstallerTest, InstallsIntoAFolderGivenWithDWhoseNameHasSpacesAndAccents)
     ExpectPlaysAsOnLinux(OnZ(chosen) + "/levorne.exe", folder + "/game");
     EXPECT_TRUE(Uninstall(chosen));
     EXPECT_FALSE(fs::exists(chosen));
+    EXPECT_FALSE(fs::exists(menuEntry));
     EXPECT_FALSE(UninstallKeyExists());
 }
 
@@ -879,6 +929,7 @@ TEST_F(InstallerTest, InstallsOverAnInstalledCopyAndKeepsThePlayersOwnFiles) {
         left.insert(fs::relative(entry.path(), installed).generic_string());
     }
     EXPECT_EQ(left, (std::set<std::string>{"data", "data/MESMOTS.TXT"}));
+    EXPECT_FALSE(fs::exists(menuEntry));
     EXPECT_FALSE(UninstallKeyExists());
     RemoveFolder(installed);
 }
@@ -917,6 +968,7 @@ TEST_F(InstallerTest, NeitherRunsWhileTheGameDoes) {
     ExpectInstalledAsStaged(chosen);
     EXPECT_EQ(UninstallInPlace(chosen), 0);
     EXPECT_FALSE(fs::exists(chosen + "/levorne.exe"));
+    EXPECT_FALSE(fs::exists(menuEntry));
     EXPECT_FALSE(UninstallKeyExists());
 }
 
