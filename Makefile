@@ -1,6 +1,8 @@
 # make play: set up a fresh Debian machine, build, and start the game on the data it ships.
 # make test: the same set-up, then the whole test suite.
 # make test-asan: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# make coverage: the whole suite in a build that counts what it runs, then the lines and
+# branches run in each folder of the sources (gcovr).
 # make fuzz: each libFuzzer target for FUZZ_SECONDS (60 unless told), stopping at a finding.
 # make package: the Debian package, built with Debian's own compiler flags, in build-package/.
 # make screenshots: the three pictures of docs/, remade from scripted headless games.
@@ -15,6 +17,7 @@
 # build/release/; make test-release: two releases from two clones, byte for byte the same.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+COVERAGE_BUILD ?= build-coverage
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = bitmap_fuzz text_files_fuzz script_fuzz command_line_fuzz run_text_fuzz \
@@ -47,8 +50,8 @@ export SOURCE_DATE_EPOCH
 # Debian's emscripten finds its optimiser's modules (acorn) only there.
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test test-asan fuzz build setup specimens bench bench-web package screenshots clean \
-	web serve-web test-web windows test-windows setup-windows release test-release
+.PHONY: play test test-asan coverage fuzz build setup specimens bench bench-web package screenshots \
+	clean web serve-web test-web windows test-windows setup-windows release test-release
 
 play: build
 	./$(BUILD)/levorne --data data
@@ -60,6 +63,19 @@ test-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEVORNE_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# The branches gcc adds for exceptions thrown through a call are no path of the game's; the
+# counters of an earlier run are removed first.
+coverage: setup
+	cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLEVORNE_COVERAGE=ON
+	cmake --build $(COVERAGE_BUILD) -j$(JOBS)
+	find $(COVERAGE_BUILD) -name '*.gcda' -delete
+	cd $(COVERAGE_BUILD) && ctest --output-on-failure -j$(JOBS)
+	gcovr --root . --object-directory $(COVERAGE_BUILD) -j$(JOBS) \
+		--filter 'bitmap/' --filter 'fonts/' --filter 'game/' --filter 'platform/' --filter 'tools/' \
+		--exclude-throw-branches --exclude-unreachable-branches \
+		--txt $(COVERAGE_BUILD)/coverage.txt --json-summary $(COVERAGE_BUILD)/coverage.json
+	./scripts/coverage-folders.py $(COVERAGE_BUILD)/coverage.json
 
 fuzz: setup
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -146,5 +162,5 @@ setup-windows:
 	./scripts/setup-debian.sh windows
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) tests/web/node_modules \
+	rm -rf $(BUILD) $(ASAN_BUILD) $(COVERAGE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) tests/web/node_modules \
 		bench/web/node_modules

@@ -140,6 +140,24 @@ TEST_F(OutputsTest, AShotOnAFullDiskNamesTheReason) {
     EXPECT_EQ(run.err, "levorne: cannot write /dev/full: No space left on device\n");
 }
 
+// What the program said: in a coverage build, gcov's counters cannot be written under a
+// file-size limit either, and gcov says so too.
+std::string ProgramLines(const std::string& err) {
+#ifdef LEVORNE_COVERAGE
+    std::string own;
+    for (std::size_t start = 0; start < err.size();) {
+        const std::size_t end = std::min(err.find('\n', start), err.size() - 1);
+        if (err.compare(start, 24, "libgcov profiling error:") != 0) {
+            own += err.substr(start, end + 1 - start);
+        }
+        start = end + 1;
+    }
+    return own;
+#else
+    return err;
+#endif
+}
+
 // A file-size limit stands in for a disk that fills up halfway through the picture: the
 // tone log, a few lines, stays under it.
 TEST_F(OutputsTest, AShotThatCannotBeWrittenWholeLeavesNothingBehind) {
@@ -151,7 +169,7 @@ TEST_F(OutputsTest, AShotThatCannotBeWrittenWholeLeavesNothingBehind) {
         const RunResult run =
             RunGameInShell(folder, ShotScript(shot), "--seed 7", "trap '' XFSZ; ulimit -f 2;", "");
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.err, "levorne: cannot write " + shot + ": File too large\n");
+        EXPECT_EQ(ProgramLines(run.err), "levorne: cannot write " + shot + ": File too large\n");
         EXPECT_EQ(ReadText(shot), existed ? "the shot before" : "");
         const std::vector<std::string> expected =
             existed ? std::vector<std::string>{"board.png"} : std::vector<std::string>{};

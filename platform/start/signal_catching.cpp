@@ -15,6 +15,10 @@ constexpr int ToneLogWaitMs = 50;
 
 } // namespace
 
+#ifdef LEVORNE_COVERAGE
+extern "C" void __gcov_dump();
+#endif
+
 // Not a signal handler: the signal was taken by sigwait, so this thread may lock and write as
 // any thread may. What it must not do is wait for the game's thread, which may be stuck for
 // good in a call to a frozen display server, in Xlib's or SDL's locks, or in a read or an
@@ -33,5 +37,9 @@ void EndAtOnceOnStopSignal() {
         const timespec millisecond{0, 1000000};
         nanosleep(&millisecond, nullptr);
     }
+#ifdef LEVORNE_COVERAGE
+    // A coverage build keeps the counters of what this run reached: _exit throws them away.
+    __gcov_dump();
+#endif
     _exit(exitCode);
 }
