@@ -3,33 +3,49 @@
 #include <thread>
 
 XServer WindowFixture::Server;
+int WindowFixture::ServerDepth = 0;
 Display* WindowFixture::Connection = nullptr;
 
-std::uint32_t PaletteColour(std::uint8_t index) {
-    // The standard 16 colours of the PC's screen.
-    static const std::uint32_t Palette[16] = {
-        0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-        0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-    };
-    return Palette[index & 15];
-}
-
-void WindowFixture::SetUpTestSuite() {
-    Server = StartXServer(ServerWidth, ServerHeight);
-    if (!Server.display.empty()) {
-        Connection = OpenXDisplay(Server.display);
-    }
-}
-
 void WindowFixture::TearDownTestSuite() {
+    StopServer();
+}
+
+void WindowFixture::StopServer() {
     if (Connection != nullptr) {
         XCloseDisplay(Connection);
         Connection = nullptr;
     }
     StopXServer(Server);
+    ServerDepth = 0;
+}
+
+void WindowFixture::UseServerOfDepth(int depth) {
+    if (ServerDepth == depth) {
+        return;
+    }
+    StopServer();
+    Server = StartXServer(ServerWidth, ServerHeight, depth);
+    ServerDepth = depth;
+    if (!Server.display.empty()) {
+        Connection = OpenXDisplay(Server.display);
+    }
+}
+
+std::uint32_t WindowFixture::AsShown(std::uint32_t colour) const {
+    if (Depth() != 16) {
+        return colour;
+    }
+    // 5, 6 and 5 bits, each repeated below to fill 8 as the read-back does.
+    const auto channel = [](std::uint32_t value, int bits) {
+        const std::uint32_t kept = value >> (8 - bits);
+        return (kept << (8 - bits) | kept >> (2 * bits - 8)) & 0xFF;
+    };
+    return channel(colour >> 16 & 0xFF, 5) << 16 | channel(colour >> 8 & 0xFF, 6) << 8 |
+           channel(colour & 0xFF, 5);
 }
 
 void WindowFixture::SetUp() {
+    UseServerOfDepth(Depth());
     if (Connection == nullptr) {
         GTEST_SKIP() << "no X server could be started for the window test: "
                      << (Server.failure.empty() ? "cannot connect" : Server.failure);

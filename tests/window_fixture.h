@@ -9,31 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "tests/board_pixels.h"
 #include "tests/scripted_run.h"
 #include "xclient/child_process.h"
 #include "xclient/x_server.h"
 #include "xclient/x_window.h"
-
-namespace window_colours {
-constexpr std::uint32_t Black = 0x000000;
-constexpr std::uint32_t Red = 0xAA0000;
-constexpr std::uint32_t DarkGrey = 0x555555;
-constexpr std::uint32_t LightGrey = 0xAAAAAA;
-constexpr std::uint32_t White = 0xFFFFFF;
-} // namespace window_colours
-
-// The 0xRRGGBB of a palette index, as a window shows it.
-std::uint32_t PaletteColour(std::uint8_t index);
 
 class WindowFixture : public testing::Test {
   protected:
     // Wide enough for a window of three times the screen with room around it.
     static constexpr int ServerWidth = 2000, ServerHeight = 1500;
 
-    static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
+
+    // The bits a pixel of the X server's screen: 24 unless the test asks for another.
+    virtual int Depth() const { return 24; }
+    // The colour as the window reads back at that depth.
+    std::uint32_t AsShown(std::uint32_t colour) const;
 
     // The game on the test's data with the seed 7, its tone log in the folder, the given
     // options after those, and its window once it is mapped.
@@ -43,7 +37,11 @@ class WindowFixture : public testing::Test {
     WaitForTones(std::size_t count,
                  std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
 
+    // One server at a time, started by the first test of its depth.
+    static void UseServerOfDepth(int depth);
+    static void StopServer();
     static XServer Server;
+    static int ServerDepth;
     static Display* Connection;
     std::string folder;
     ChildProcess game;

@@ -1,8 +1,8 @@
-// The window's keys as a player types them, through the X server: each letter key presses
-// its own letter's button (Q too, without Ctrl), Escape presses "Fin", Ctrl+Q ends the
-// program, F11 and Alt+Enter ask the window manager for full screen and back; and the
-// window's size and full screen at start when the command line does not give them.
-#include <cctype>
+// The window's keys as a player types them, through the X server: a letter key presses its
+// own letter's button (Q, without Ctrl), Escape presses "Fin", Ctrl+Q ends the program, F11
+// and Alt+Enter ask the window manager for full screen and back; and the window's size and
+// full screen at start when the command line does not give them. Which button each key
+// presses is sdl_input_test.cpp's, on SDL's own events.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -18,9 +18,6 @@ using namespace std::chrono_literals;
 // Every letter after the first and a small q that can never be found: A is the one wrong
 // pick and the game is never won, so every key is a beep and the screen keeps them all.
 const std::string Word = "ABCDEFGHIJKLMNOPQRSTUVWXYZq";
-// As the keyboard lies: an order of its own, so that keys mapped to their neighbours or in
-// alphabetical order would show another screen.
-const std::string Keys = "QAZWSXEDCRFVTGBYHNUJMIKOLP";
 
 class WindowInputTest : public WindowFixture {
   protected:
@@ -98,22 +95,15 @@ class WindowInputTest : public WindowFixture {
     Display* watcher = nullptr;
 };
 
-TEST_F(WindowInputTest, EachLetterKeyPressesItsLetterF11AndAltEnterAskForFullScreenCtrlQEnds) {
-    std::string steps;
-    for (const char key : Keys) {
-        steps += std::string("key ") + key + "\nwait 400\n";
-    }
-    const std::vector<std::uint8_t> typed = HeadlessScreen(steps);
+TEST_F(WindowInputTest, TheLetterKeyQPressesQF11AndAltEnterAskForFullScreenCtrlQEnds) {
+    const std::vector<std::uint8_t> typed = HeadlessScreen("key Q\nwait 400\n");
 
     StartGame({"--scale", "1"});
     std::size_t tones = WaitForTones(TitleTones.size()).size();
     ASSERT_EQ(tones, TitleTones.size());
     ASSERT_TRUE(WaitForScreen(HeadlessScreen(""), 1)) << "no playing screen";
-    for (const char key : Keys) {
-        ASSERT_TRUE(TypeAndHearBeep(std::string(1, static_cast<char>(std::tolower(key))), tones))
-            << "the key " << key << " pressed no letter that was still free";
-    }
-    EXPECT_TRUE(WaitForScreen(typed, 1)) << "the keys pressed other letters than their own";
+    ASSERT_TRUE(TypeAndHearBeep("q", tones)) << "the key Q pressed no letter that was still free";
+    EXPECT_TRUE(WaitForScreen(typed, 1)) << "the key Q pressed another letter than its own";
 
     // Full screen is the window manager's to give: the window asks it, in and out again.
     TypeKey(Connection, window, "F11");

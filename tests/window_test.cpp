@@ -1,8 +1,9 @@
 // The board, the picks, the beeps and the close button in a real window, at scale 1 and at
-// scale 2.
+// scale 2; the board also on an X server of 16 bits a pixel, whose window is drawn another way.
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,55 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace window_colours;
 
-// A screen pixel of the playing screen, and why it has its colour.
-struct BoardPixel {
-    int x, y;
-    std::uint32_t colour;
-    const char* why;
-};
-
-// Buttons are 31 x 31 from their corner (x, y): three white lines along the top and the
-// left, three dark grey along the bottom and the right, each one pixel further in, and a
-// light grey diagonal in the top left and bottom right corners.
-const BoardPixel BoardPixels[] = {
-    {250, 240, LightGrey, "A's top left diagonal"},
-    {251, 241, LightGrey, "A's top left diagonal"},
-    {252, 242, LightGrey, "A's top left diagonal"},
-    {251, 240, White, "A's top edge"},
-    {250, 241, White, "A's left edge"},
-    {253, 243, LightGrey, "A's face"},
-    {278, 241, White, "A's top edge ends where its right edge begins"},
-    {279, 241, DarkGrey, "A's right edge, mitred"},
-    {278, 242, DarkGrey, "A's innermost right edge"},
-    {251, 269, DarkGrey, "A's bottom edge, mitred"},
-    {250, 269, White, "A's left edge reaches the bottom"},
-    {278, 268, LightGrey, "A's bottom right diagonal"},
-    {279, 269, LightGrey, "A's bottom right diagonal"},
-    {277, 268, DarkGrey, "A's innermost bottom edge"},
-    {280, 250, White, "the line between A and B is B's left edge"},
-    {260, 270, White, "the line between A and G is G's top edge"},
-    {430, 250, DarkGrey, "the board's right edge is F's"},
-    {260, 390, DarkGrey, "the board's bottom edge is Y's"},
-    {265, 360, White, "the bottom row owns the line above it"},
-    {340, 375, DarkGrey, "the end button's right edge"},
-    {341, 375, Black, "nothing right of the end button"},
-    // The label A in the medium run-length face, red, from (260, 245).
-    {262, 245, Red, "A's label, top"},
-    {260, 245, LightGrey, "A's label, rounded corner"},
-    {264, 247, LightGrey, "A's label, the hole"},
-    {260, 251, Red, "A's label, the crossbar"},
-    {269, 264, Red, "A's label, the right foot"},
-    {270, 250, LightGrey, "right of A's label"},
-    {261, 265, LightGrey, "below A's label"},
-    // "Fin" in the small shaded face, black, from (314, 366).
-    {314, 366, Black, "F of Fin, top left"},
-    {322, 367, LightGrey, "right of F's bar"},
-    {324, 366, Black, "the dot of the i"},
-    {324, 368, LightGrey, "between the dot and the stem"},
-    {336, 374, Black, "n of Fin, right stem"},
-    {337, 374, LightGrey, "right of Fin"},
-};
-
 // The tone log is stamped on the real clock of a machine that other work shares: a wait
 // may end a scheduler's slice or more late. The lengths to the millisecond are the bench's.
 constexpr std::uint64_t LoadedMachineMs = 50;
@@ -72,7 +24,16 @@ constexpr int PostX = 15, PostY = 300;
 // Where the used letters are drawn, in red.
 constexpr int UsedLettersX = 250, UsedLettersY = 432;
 
-class WindowTest : public WindowFixture, public testing::WithParamInterface<int> {
+struct WindowMode {
+    int scale;
+    int depth;
+};
+
+void PrintTo(const WindowMode& mode, std::ostream* out) {
+    *out << "scale " << mode.scale << ", " << mode.depth << " bits a pixel";
+}
+
+class WindowTest : public WindowFixture, public testing::WithParamInterface<WindowMode> {
   protected:
     void SetUp() override {
         WindowFixture::SetUp();
@@ -81,7 +42,8 @@ class WindowTest : public WindowFixture, public testing::WithParamInterface<int>
         }
     }
 
-    int Scale() const { return GetParam(); }
+    int Scale() const { return GetParam().scale; }
+    int Depth() const override { return GetParam().depth; }
 
     void StartGame() { WindowFixture::StartGame({"--scale", std::to_string(Scale())}); }
 
@@ -105,7 +67,8 @@ class WindowTest : public WindowFixture, public testing::WithParamInterface<int>
     WindowImage WaitForPixel(int x, int y, std::uint32_t colour) {
         return WaitForImage(
             Connection, window,
-            [&](const WindowImage& image) { return ScreenPixel(image, x, y) == colour; }, 10s);
+            [&](const WindowImage& image) { return ScreenPixel(image, x, y) == AsShown(colour); },
+            10s);
     }
 
     void Click(char letter) {
@@ -114,7 +77,9 @@ class WindowTest : public WindowFixture, public testing::WithParamInterface<int>
     }
 };
 
-TEST_P(WindowTest, TheBoardIsDrawnAtItsPixels) {
+class WindowBoardTest : public WindowTest {};
+
+TEST_P(WindowBoardTest, TheBoardIsDrawnAtItsPixels) {
     StartGame();
     // The playing screen is shown whole, once it is drawn.
     const WindowImage board = WaitForPixel(250, 240, LightGrey);
@@ -123,7 +88,7 @@ TEST_P(WindowTest, TheBoardIsDrawnAtItsPixels) {
     for (const BoardPixel& pixel : BoardPixels) {
         const auto shown = ScreenPixel(board, pixel.x, pixel.y);
         ASSERT_TRUE(shown.has_value()) << pixel.why << ": not one colour across its window pixels";
-        EXPECT_EQ(*shown, pixel.colour)
+        EXPECT_EQ(*shown, AsShown(pixel.colour))
             << pixel.why << " at (" << pixel.x << ", " << pixel.y << ")";
     }
 }
@@ -160,7 +125,7 @@ TEST_P(WindowTest, PicksAreBeepedClickedDuringTheBeepRefusedWhenUsedAndFinEndsTh
         << "Z's beep did not follow A's at once";
     // Z is not in CHAT: the gallows go up.
     const WindowImage gallows = WaitForPixel(PostX, PostY, DarkGrey);
-    EXPECT_EQ(ScreenPixel(gallows, PostX, PostY), DarkGrey);
+    EXPECT_EQ(ScreenPixel(gallows, PostX, PostY), AsShown(DarkGrey));
 
     // "Fin": beeped, the loss jingle, and the program ends.
     Click('\x1b');
@@ -206,9 +171,15 @@ TEST_P(WindowTest, TheCloseButtonEndsTheProgramAtOnceDuringAJingle) {
     EXPECT_LT(tones.size(), TitleTones.size()) << "the jingle had ended before the close";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, WindowTest, testing::Values(1, 2),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Scale" + std::to_string(info.param);
-                         });
+std::string ModeName(const testing::TestParamInfo<WindowMode>& info) {
+    return "Scale" + std::to_string(info.param.scale) +
+           (info.param.depth != 24 ? "Depth" + std::to_string(info.param.depth) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WindowTest, testing::Values(WindowMode{1, 24}, WindowMode{2, 24}),
+                         ModeName);
+INSTANTIATE_TEST_SUITE_P(ScalesAndDepths, WindowBoardTest,
+                         testing::Values(WindowMode{1, 24}, WindowMode{2, 24}, WindowMode{2, 16}),
+                         ModeName);
 
 } // namespace

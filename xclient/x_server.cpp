@@ -60,8 +60,9 @@ XServer StartOnce(const std::string& screen) {
 
 } // namespace
 
-XServer StartXServer(int width, int height) {
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+XServer StartXServer(int width, int height, int depth) {
+    const std::string screen =
+        std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
     // Servers started side by side by tests running in parallel may both lose the race for a
     // display number; a second try picks another.
     XServer server;

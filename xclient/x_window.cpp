@@ -95,6 +95,32 @@ bool WindowExists(Display* display, Window window) {
     return found;
 }
 
+namespace {
+
+// The channel of a true-colour pixel under mask, in 8 bits: a channel of fewer (a 16-bit
+// screen's 5 or 6) has its bits repeated below, as 0xFF stays 0xFF and 0 stays 0.
+std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) {
+        return 0;
+    }
+    int shift = 0, bits = 0;
+    while (((mask >> shift) & 1) == 0) {
+        ++shift;
+    }
+    while (((mask >> (shift + bits)) & 1) != 0) {
+        ++bits;
+    }
+    const std::uint32_t value = static_cast<std::uint32_t>((pixel & mask) >> shift);
+    std::uint32_t wide = 0;
+    int filled = 0;
+    for (; filled < 8; filled += bits) {
+        wide = wide << bits | value;
+    }
+    return wide >> (filled - 8);
+}
+
+} // namespace
+
 WindowImage ReadWindow(Display* display, Window window) {
     WindowImage image;
     XWindowAttributes attributes{};
@@ -123,7 +149,10 @@ WindowImage ReadWindow(Display* display, Window window) {
             continue;
         }
         for (int x = 0; x < image.width; ++x) {
-            row[x] = static_cast<std::uint32_t>(XGetPixel(got, x, y)) & 0xFFFFFFu;
+            const unsigned long pixel = XGetPixel(got, x, y);
+            row[x] = Channel(pixel, attributes.visual->red_mask) << 16 |
+                     Channel(pixel, attributes.visual->green_mask) << 8 |
+                     Channel(pixel, attributes.visual->blue_mask);
         }
     }
     XDestroyImage(got);

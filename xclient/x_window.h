@@ -14,7 +14,8 @@
 struct WindowImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels; // 0xRRGGBB, row by row
+    // 0xRRGGBB, row by row; a channel the server keeps in fewer bits has them repeated below.
+    std::vector<std::uint32_t> pixels;
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/board_pixels.h"
 #include "tests/scripted_run.h"
 #include "xclient/child_process.h"
 #include "xclient/x_window.h"
@@ -200,29 +201,7 @@ std::uint64_t WorstStepMs(const std::vector<ToneChange>& tones,
     return worst;
 }
 
-constexpr std::uint32_t Black = 0x000000;
-constexpr std::uint32_t Red = 0xAA0000;
-constexpr std::uint32_t DarkGrey = 0x555555;
-constexpr std::uint32_t LightGrey = 0xAAAAAA;
-constexpr std::uint32_t White = 0xFFFFFF;
-
-struct BoardPixel {
-    int x, y;
-    std::uint32_t colour;
-    const char* why;
-};
-
-const BoardPixel BoardPixels[] = {
-    {250, 240, LightGrey, "A's top left diagonal"},
-    {251, 240, White, "A's top edge"},
-    {279, 241, DarkGrey, "A's right edge, mitred"},
-    {430, 250, DarkGrey, "the board's right edge is F's"},
-    {260, 390, DarkGrey, "the board's bottom edge is Y's"},
-    {341, 375, Black, "nothing right of the end button"},
-    {262, 245, Red, "A's label, top"},
-    {264, 247, LightGrey, "A's label, the hole"},
-    {314, 366, Black, "F of Fin, top left"},
-};
+using namespace window_colours;
 
 std::vector<std::string> ThemeTitles() {
     std::vector<std::string> titles;
