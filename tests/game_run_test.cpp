@@ -255,21 +255,35 @@ TEST_F(GameRunTest, TheScreenTextSaysWhatTheScreenShowsWheneverItChanges) {
                              "ended\t\t\t\t0\t\n");
 }
 
-// The theme comes as the window's title has it, the word in UTF-8 from the list's code page.
+// The theme comes as the window's title has it, cleaned of what would break the log's line or
+// act on a terminal, the word in UTF-8 from the list's code page.
 TEST_F(GameRunTest, TheScreenTextHasTheThemeAndTheWordInUtf8) {
+    const struct {
+        const char* why;
+        std::string theme, told;
+    } themes[] = {
+        {"UTF-8", "M\xC3\xA9tiers", "M\xC3\xA9tiers"},
+        {"a tab, an escape and Latin-1", "M\xE9tiers\tdu \x1b[31mbois", "M?tiersdu [31mbois"},
+    };
     WriteGameData(folder, {"CAF\x90", "CAF\x90"});
-    std::string themes;
-    for (int list = 1; list <= 30; ++list) {
-        themes += "M\xC3\xA9tiers\r\n";
+    for (const auto& [why, theme, told] : themes) {
+        SCOPED_TRACE(why);
+        std::string lines;
+        for (int list = 1; list <= 30; ++list) {
+            lines += theme + "\r\n";
+        }
+        WriteFile(folder + "/THEMES.TXT", lines);
+        const std::string log = folder + "/screen.txt";
+        const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("\x1b") + BetweenGames,
+                                      {"--seed", "7", "--screen-text", log});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadText(log), "playing\t" + told +
+                                     "\tC---\t\t0\t0\n"
+                                     "lost\t" +
+                                     told +
+                                     "\tCAF\xC3\x89\t\t0\t0\n"
+                                     "ended\t\t\t\t0\t\n");
     }
-    WriteFile(folder + "/THEMES.TXT", themes);
-    const std::string log = folder + "/screen.txt";
-    const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("\x1b") + BetweenGames,
-                                  {"--seed", "7", "--screen-text", log});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadText(log), "playing\tM\xC3\xA9tiers\tC---\t\t0\t0\n"
-                             "lost\tM\xC3\xA9tiers\tCAF\xC3\x89\t\t0\t0\n"
-                             "ended\t\t\t\t0\t\n");
 }
 
 TEST_F(GameRunTest, TheScreenTextIsTheHeadlessTwinsOnly) {
