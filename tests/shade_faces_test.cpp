@@ -1,6 +1,7 @@
 // The two shaded faces: their headers, the quoted glyphs and the texts the game draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "platform/start/random.h"
 #include "platform/video/graphics.h"
 #include "tests/screen_picture.h"
-#include "tools/shade_face_tables.h"
 
 namespace {
 
@@ -36,44 +36,96 @@ bool InkInRows(int y0, int y1) {
 
 using DrawText = void (*)(ShortText, int, int, int, int, int);
 
+// A band of rows of the text's own, from its y, that some glyphs' ink fills.
+struct InkRows {
+    const char* glyphs;
+    int top, bottom;
+};
+
 struct FaceCase {
     const char* name;
     const ShadeFace* face;
-    // The header of every glyph, by character code: the table the generator holds the art to.
-    const ShadeFaceTables& (*tables)();
-    int codeCount;
+    // The codes with a glyph of their own, beyond those both faces have.
+    std::string ownCodes;
+    // Where the ink of the capitals, ascenders, digits, x-height letters and descenders lies.
+    std::vector<InkRows> rows;
+    // How wide the ink of A, M and E is.
+    int widthA, widthM, widthE;
 };
 
 void PrintTo(const FaceCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ShadeFaceHeaders : public testing::TestWithParam<FaceCase> {};
-
-TEST_P(ShadeFaceHeaders, EveryCodeHasItsHeaderAndEveryOtherCodeNoGlyph) {
-    const FaceCase& c = GetParam();
-    std::set<int> held;
-    for (const ShadeHeaderRow& row : c.tables().headers) {
-        // Each value is stored as value + 'a'.
-        const std::string header{static_cast<char>('a' + row.header.firstColumn),
-                                 static_cast<char>('a' + row.header.topRow),
-                                 static_cast<char>('a' + row.header.lastColumn),
-                                 static_cast<char>('a' + row.header.bottomRow)};
-        for (const int code : row.codes) {
-            const auto index = static_cast<std::size_t>(code);
-            held.insert(code);
-            const std::string_view glyph = (*c.face->glyphs)[index];
-            ASSERT_GE(glyph.size(), 4u) << "code " << int(index);
-            EXPECT_EQ(glyph.substr(0, 4), header) << "code " << int(index);
-            EXPECT_LE(glyph.size(), ShortTextMax);
+// Every printable ASCII character but the space, "$", "<", ">", "@", "[", "]", "_", "`",
+// "{", "|", "}" and "~"; the letters ü ä å ë ï (dotless) Ä æ ö Ö Ü ø Ë Ï ß; and the marks
+// 0xBD (the e of the ligature), 0xDD (stroke), 0xF8 (ring), 0xF9 and 0xFA (dieresis).
+std::set<int> CodesWithAGlyph(const std::string& ownCodes) {
+    std::set<int> codes;
+    const std::string without = " $<>@[]_`{|}~";
+    for (int code = 0x21; code < 0x7F; ++code) {
+        if (without.find(static_cast<char>(code)) == std::string::npos) {
+            codes.insert(code);
         }
     }
-    EXPECT_EQ(static_cast<int>(held.size()), c.codeCount);
-    for (int code = 0; code < 256; ++code) {
-        if (held.count(code) == 0) {
-            EXPECT_TRUE((*c.face->glyphs)[static_cast<std::size_t>(code)].empty())
-                << "code " << code;
+    for (const int code : {0x81, 0x84, 0x86, 0x89, 0x8B, 0x8E, 0x91, 0x94, 0x99, 0x9A, 0x9B, 0xD3,
+                           0xD8, 0xE1, 0xBD, 0xDD, 0xF8, 0xF9, 0xFA}) {
+        codes.insert(code);
+    }
+    for (const char code : ownCodes) {
+        codes.insert(static_cast<unsigned char>(code));
+    }
+    return codes;
+}
+
+struct InkBox {
+    int left = ScreenWidth, top = ScreenHeight, right = -1, bottom = -1;
+};
+
+InkBox InkOfScreen() {
+    InkBox box;
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            if (Pixel(x, y) != 0) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                       std::max(box.bottom, y)};
+            }
         }
+    }
+    return box;
+}
+
+class ShadeFaceHeaders : public testing::TestWithParam<FaceCase> {};
+
+TEST_P(ShadeFaceHeaders, TheDesignedCodesHaveAGlyphAndEveryOtherCodeNone) {
+    const FaceCase& c = GetParam();
+    const std::set<int> designed = CodesWithAGlyph(c.ownCodes);
+    for (int code = 0; code < 256; ++code) {
+        const std::string_view glyph = (*c.face->glyphs)[static_cast<std::size_t>(code)];
+        EXPECT_EQ(!glyph.empty(), designed.count(code) == 1) << "code " << code;
+        EXPECT_LE(glyph.size(), ShortTextMax) << "code " << code;
+    }
+}
+
+TEST_P(ShadeFaceHeaders, TheInkLiesOnTheRowsOfItsKindAndAMAndEAreAsWideAsDesigned) {
+    const FaceCase& c = GetParam();
+    constexpr int x = 100, y = 100;
+    for (const InkRows& rows : c.rows) {
+        for (const char* glyph = rows.glyphs; *glyph != '\0'; ++glyph) {
+            SCOPED_TRACE(std::string("the glyph ") + *glyph);
+            FreshScreen();
+            DrawShadeText(*c.face, ShortText(1, *glyph), x, y, 15, 15, 0);
+            const InkBox ink = InkOfScreen();
+            EXPECT_EQ(ink.top - y, rows.top);
+            EXPECT_EQ(ink.bottom - y, rows.bottom);
+        }
+    }
+    for (const auto& [letter, width] :
+         {std::pair{'A', c.widthA}, {'M', c.widthM}, {'E', c.widthE}}) {
+        FreshScreen();
+        DrawShadeText(*c.face, ShortText(1, letter), x, y, 15, 15, 0);
+        const InkBox ink = InkOfScreen();
+        EXPECT_EQ(ink.right - ink.left + 1, width) << letter;
     }
 }
 
@@ -113,11 +165,42 @@ TEST_P(ShadeFaceHeaders, ABlankIsAsWideAsADigit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothFaces, ShadeFaceHeaders,
-    testing::Values(FaceCase{"small", &SmallShadeFace, SmallShadeFaceTables, 102},
-                    FaceCase{"large", &LargeShadeFace, LargeShadeFaceTables, 101}),
-    [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+const std::string Capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const std::string Ascenders = "bdfhkli";
+const std::string Digits = "0123456789";
+const std::string XHeight = "acemnorsuvwxz";
+const std::string Descenders = "gpqy";
+
+INSTANTIATE_TEST_SUITE_P(BothFaces, ShadeFaceHeaders,
+                         testing::Values(FaceCase{"small",
+                                                  &SmallShadeFace,
+                                                  "\xB3",
+                                                  {{Capitals.c_str(), 0, 15},
+                                                   {Ascenders.c_str(), 0, 15},
+                                                   {"t", 2, 15},
+                                                   {Digits.c_str(), 4, 15},
+                                                   {XHeight.c_str(), 6, 15},
+                                                   {Descenders.c_str(), 6, 19},
+                                                   {"j", 0, 19}},
+                                                  11,
+                                                  13,
+                                                  8},
+                                         FaceCase{"large",
+                                                  &LargeShadeFace,
+                                                  "",
+                                                  {{Capitals.c_str(), 0, 23},
+                                                   {Ascenders.c_str(), 0, 23},
+                                                   {"t", 3, 23},
+                                                   {Digits.c_str(), 6, 23},
+                                                   {XHeight.c_str(), 9, 23},
+                                                   {Descenders.c_str(), 9, 29},
+                                                   {"j", 0, 29}},
+                                                  15,
+                                                  21,
+                                                  12}),
+                         [](const testing::TestParamInfo<FaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ShadeFaces, HoldTheQuotedGlyphsExactly) {
     EXPECT_EQ(SmallShadeGlyphs['i'], "bectDhPD");
