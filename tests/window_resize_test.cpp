@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/screen_fit.h"
 #include "tests/window_fixture.h"
 
 namespace {
@@ -41,33 +42,14 @@ const WindowSize Sizes[] = {
 // wrong, and the game is never won.
 const std::string Word = "ABCDEFGHIJKLMNOPQRSTUVWXYZq";
 
-// Where the screen lies in a window of the size: the largest picture of its proportions that
-// fits, by whole window pixels per screen pixel from 640 x 480 up, centred.
-struct Picture {
-    int left, top, width, height;
-    bool WholeScale() const { return width % 640 == 0 && width / 640 * 480 == height; }
-};
-
-Picture PictureIn(int width, int height) {
-    Picture picture{};
-    if (width >= 640 && height >= 480) {
-        const int scale = std::min(width / 640, height / 480);
-        picture.width = 640 * scale;
-        picture.height = 480 * scale;
-    } else if (width * 480 <= height * 640) {
-        picture.width = width;
-        picture.height = std::max(1, width * 480 / 640);
-    } else {
-        picture.height = height;
-        picture.width = std::max(1, height * 640 / 480);
-    }
-    picture.left = (width - picture.width) / 2;
-    picture.top = (height - picture.height) / 2;
-    return picture;
+// Where the screen lies in a window of the size: the program's own rule, which
+// screen_fit_test.cpp pins.
+bool WholeScale(const ScreenFit& picture) {
+    return picture.width % 640 == 0 && picture.width / 640 * 480 == picture.height;
 }
 
 // The window pixel showing a screen point: the one whose span of the screen holds it.
-std::pair<int, int> WindowPoint(const Picture& picture, int x, int y) {
+std::pair<int, int> WindowPoint(const ScreenFit& picture, int x, int y) {
     return {picture.left + static_cast<int>((x + 0.5) * picture.width / 640),
             picture.top + static_cast<int>((y + 0.5) * picture.height / 480)};
 }
@@ -82,7 +64,7 @@ std::string Mismatch(const WindowImage& image, int width, int height,
         return "the window is " + std::to_string(image.width) + " x " +
                std::to_string(image.height);
     }
-    const Picture picture = PictureIn(width, height);
+    const ScreenFit picture = FitScreen(width, height);
     const auto screen = [&](int x, int y) {
         return PaletteColour(shot[static_cast<std::size_t>(y) * 640 + x]);
     };
@@ -101,7 +83,7 @@ std::string Mismatch(const WindowImage& image, int width, int height,
                 }
                 continue;
             }
-            if (picture.WholeScale()) {
+            if (WholeScale(picture)) {
                 const int scale = picture.width / 640;
                 if (shown != screen(px / scale, py / scale)) {
                     return at(x, y) + " instead of screen pixel (" + std::to_string(px / scale) +
@@ -132,7 +114,7 @@ std::string Mismatch(const WindowImage& image, int width, int height,
 // A point of the bars right beside the picture, in line with the letter: a click there lands
 // off the screen and presses nothing on the board.
 std::optional<std::pair<int, int>> BarPointBeside(const WindowSize& size, char letter) {
-    const Picture picture = PictureIn(size.width, size.height);
+    const ScreenFit picture = FitScreen(size.width, size.height);
     const auto [cx, cy] = CellCentre(letter);
     const auto [x, y] = WindowPoint(picture, cx, cy);
     if (picture.left > 0) {
@@ -205,7 +187,7 @@ TEST_F(WindowResizeTest, EverySizeShowsTheWholeScreenAndClicksPressTheLetterShow
                 << ") was beeped";
         }
         const auto [cx, cy] = CellCentre(size.letter);
-        const auto [x, y] = WindowPoint(PictureIn(size.width, size.height), cx, cy);
+        const auto [x, y] = WindowPoint(FitScreen(size.width, size.height), cx, cy);
         ClickAt(Connection, window, x, y);
         const std::vector<ToneChange> log = WaitForTones(tones + 2);
         ASSERT_EQ(log.size(), tones + 2)
