@@ -14,6 +14,7 @@
 
 #include "bench/present_watch.h"
 #include "bench/process_stats.h"
+#include "tests/stream_samples.h"
 #include "xclient/child_process.h"
 #include "xclient/x_window.h"
 

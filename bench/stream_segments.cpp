@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -192,14 +191,4 @@ StreamCheck CheckStream(const std::vector<std::int16_t>& samples, double streamR
         check.failure = check.worstPitch;
     }
     return check;
-}
-
-std::vector<std::int16_t> ReadStreamSamples(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::int16_t> samples;
-    std::int16_t sample = 0;
-    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-        samples.push_back(sample);
-    }
-    return samples;
 }

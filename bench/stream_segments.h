@@ -24,9 +24,6 @@ struct StreamCheck {
     std::vector<double> measuredMs;
 };
 
-// The 16-bit samples of the stream the disk driver wrote to path; none when it cannot be read.
-std::vector<std::int16_t> ReadStreamSamples(const std::string& path);
-
 // samples: the stream at its nominal rate streamRate; consumedRate: the samples per
 // second at which the driver really took them, which turns sample counts into wall time.
 StreamCheck CheckStream(const std::vector<std::int16_t>& samples, double streamRate,

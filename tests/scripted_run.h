@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/cue_steps.h"
+#include "tests/stream_samples.h"
 #include "tests/test_process.h"
 
 struct RunResult {
@@ -25,8 +26,6 @@ std::string UnixLineEnds(std::string text);
 void WriteFile(const std::string& path, const std::string& bytes);
 // The whole file, or nothing when it cannot be read.
 std::string ReadText(const std::string& path);
-// The 16-bit samples SDL's disk audio driver wrote to path; none when it cannot be read.
-std::vector<std::int16_t> ReadStreamSamples(const std::string& path);
 // ALPHA.TXT with A to Z, and all thirty lists holding the given lines (CR LF ends).
 void WriteGameData(const std::string& folder, const std::vector<std::string>& words);
 
