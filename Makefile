@@ -70,7 +70,9 @@ coverage: setup
 	cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLEVORNE_COVERAGE=ON
 	cmake --build $(COVERAGE_BUILD) -j$(JOBS)
 	find $(COVERAGE_BUILD) -name '*.gcda' -delete
-	cd $(COVERAGE_BUILD) && ctest --output-on-failure -j$(JOBS)
+	# The case that a suite run as root plays as nobody writes its counters too.
+	find $(COVERAGE_BUILD) -type d -exec chmod a+rwx {} +
+	cd $(COVERAGE_BUILD) && umask 0 && ctest --output-on-failure -j$(JOBS)
 	gcovr --root . --object-directory $(COVERAGE_BUILD) -j$(JOBS) \
 		--filter 'bitmap/' --filter 'fonts/' --filter 'game/' --filter 'platform/' --filter 'tools/' \
 		--exclude-throw-branches --exclude-unreachable-branches \

@@ -2,6 +2,8 @@
 // files should be, a full disk, and the stop signals.
 #include "tests/bad_input.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,6 +27,45 @@ void MakeFifo(const std::string& path) {
 void MakeZeroDevice(const std::string& path) {
     fs::remove(path);
     fs::create_symlink("/dev/zero", path);
+}
+
+// A regular file whose every read fails with EIO: the reader's own memory from address 0,
+// where nothing is mapped.
+void MakeUnreadable(const std::string& path) {
+    fs::remove(path);
+    fs::create_symlink("/proc/self/mem", path);
+}
+
+// A shot over a file the player may not write, in a folder the player may: the file stays as
+// it was and nothing is left beside it. Root may write any file, so a suite run as root plays
+// this row as nobody.
+RunResult ShotOverALockedFile(const std::string& folder) {
+    const std::string locked = folder + "/locked.png";
+    WriteFile(locked, "the shot before");
+    chmod(locked.c_str(), 0444);
+    chmod(folder.c_str(), 0777);
+    WriteFile(folder + "/shots.txt", StandardScript(folder) + "shot " + locked + "\n");
+    std::vector<std::string> command;
+    if (geteuid() == 0) {
+        command = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
+    }
+    for (const std::string& word :
+         {std::string(LEVORNE_BINARY), std::string("--headless"), std::string("--data"), folder,
+          std::string("--script"), folder + "/shots.txt"}) {
+        command.push_back(word);
+    }
+    RunResult run;
+    run.exitCode =
+        RunProgram(command, {.out = folder + "/out.txt", .err = folder + "/err.txt"}, 120000);
+    run.out = ReadText(folder + "/out.txt");
+    run.err = ReadText(folder + "/err.txt");
+    EXPECT_TRUE(ReadText(locked) == "the shot before")
+        << "the file the player may not write changed";
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_NE(entry.path().filename().string().rfind(".locked.png", 0), 0u)
+            << entry.path() << " was left behind";
+    }
+    return run;
 }
 
 // The signal comes while the program reads its script from a pipe that a writer holds open
@@ -73,6 +114,13 @@ const std::vector<BadInput> SystemRows = {
      "Runtime error 5: file access denied: ALPHA.TXT", EndsAfterTitle},
     {"PictureAFifo", [](const std::string& f) { MakeFifo(f + "/tete.bmp"); }, "", 0, Said::Nothing,
      "", TitleWithoutPicture},
+    // A disk that fails as it is read.
+    {"ListsThatFailToRead", [](const std::string& f) { ForEachList(f, MakeUnreadable); }, "", 100,
+     Said::OnOut, "Runtime error 100: disk read error: LISTE", EndsAfterTitle},
+    {"AlphaThatFailsToRead", [](const std::string& f) { MakeUnreadable(f + "/ALPHA.TXT"); }, "",
+     100, Said::OnOut, "Runtime error 100: disk read error: ALPHA.TXT", EndsAfterTitle},
+    {"ShotOverAFileThePlayerMayNotWrite", [](const std::string&) {}, "", 0, Said::OnErr,
+     "/locked.png: Permission denied", WholeGame, ShotOverALockedFile},
     {"ScriptOfDevZero", [](const std::string&) {}, "--script /dev/zero", 2, Said::OnErr,
      "/dev/zero line 1: longer than 8192 characters", NoScreen},
     {"ToneLogOnAFullDisk", [](const std::string&) {}, "--tone-log /dev/full", 101, Said::OnErr,
