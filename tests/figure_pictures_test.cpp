@@ -13,6 +13,7 @@
 #include "game/scene.h"
 #include "platform/files/data_folder.h"
 #include "platform/video/graphics.h"
+#include "tests/screen_picture.h"
 #include "tools/figure_pictures.h"
 
 namespace {
@@ -66,25 +67,6 @@ int PiecesOfInk() {
         }
     }
     return pieces;
-}
-
-struct InkBox {
-    int left = ScreenWidth, top = ScreenHeight, right = -1, bottom = -1;
-};
-
-InkBox BoxOfInk() {
-    InkBox box;
-    for (int y = 0; y < ScreenHeight; ++y) {
-        for (int x = 0; x < ScreenWidth; ++x) {
-            if (ScreenPixels()[y * ScreenWidth + x] != 0) {
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y);
-                box.bottom = std::max(box.bottom, y);
-            }
-        }
-    }
-    return box;
 }
 
 class FigurePicturesTest : public ::testing::Test {

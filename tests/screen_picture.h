@@ -1,5 +1,6 @@
 #pragma once
 // Reading the framebuffer back in tests.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,4 +31,24 @@ inline std::vector<std::string> Picture(int x, int y, int width, int height, int
         rows.push_back(line);
     }
     return rows;
+}
+
+// The smallest box around every pixel that is not black; with none, right stays below left.
+struct InkBox {
+    int left = ScreenWidth, top = ScreenHeight, right = -1, bottom = -1;
+};
+
+inline InkBox BoxOfInk() {
+    InkBox box;
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            if (Pixel(x, y) != 0) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+            }
+        }
+    }
+    return box;
 }

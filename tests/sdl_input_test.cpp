@@ -135,4 +135,27 @@ TEST_F(SdlInputTest, EachKeyAndButtonPressesWhatItShould) {
     }
 }
 
+// A wait shorter than the event wait's margin polls and sleeps the rest; one whose deadline
+// has passed returns at once. Neither loses a key: it is taken then or by the next wait.
+TEST_F(SdlInputTest, AShortOrPassedWaitEndsOnTimeAndLosesNoKey) {
+    std::uint16_t count = 0, x = 0, y = 0;
+    const std::uint64_t start = SdlNowUs();
+    WaitForSdlEvents(start + 500);
+    EXPECT_GE(SdlNowUs(), start + 500) << "the wait ended early";
+
+    SDL_Event key = KeyDown(SDLK_a);
+    ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
+    WaitForSdlEvents(SdlNowUs() + 500);
+    TakePresses(count, x, y);
+    EXPECT_EQ(count, 1) << "the key that came before a short wait";
+
+    key = KeyDown(SDLK_b);
+    ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
+    WaitForSdlEvents(SdlNowUs() - 1);
+    WaitForSdlEvents(SdlNowUs() + 20000);
+    TakePresses(count, x, y);
+    EXPECT_EQ(count, 1) << "the key that came before a wait whose deadline had passed";
+    EXPECT_EQ(std::pair(x, y), KeyPoint('B'));
+}
+
 } // namespace

@@ -78,23 +78,6 @@ std::set<int> CodesWithAGlyph(const std::string& ownCodes) {
     return codes;
 }
 
-struct InkBox {
-    int left = ScreenWidth, top = ScreenHeight, right = -1, bottom = -1;
-};
-
-InkBox InkOfScreen() {
-    InkBox box;
-    for (int y = 0; y < ScreenHeight; ++y) {
-        for (int x = 0; x < ScreenWidth; ++x) {
-            if (Pixel(x, y) != 0) {
-                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
-                       std::max(box.bottom, y)};
-            }
-        }
-    }
-    return box;
-}
-
 class ShadeFaceHeaders : public testing::TestWithParam<FaceCase> {};
 
 TEST_P(ShadeFaceHeaders, TheDesignedCodesHaveAGlyphAndEveryOtherCodeNone) {
@@ -115,7 +98,7 @@ TEST_P(ShadeFaceHeaders, TheInkLiesOnTheRowsOfItsKindAndAMAndEAreAsWideAsDesigne
             SCOPED_TRACE(std::string("the glyph ") + *glyph);
             FreshScreen();
             DrawShadeText(*c.face, ShortText(1, *glyph), x, y, 15, 15, 0);
-            const InkBox ink = InkOfScreen();
+            const InkBox ink = BoxOfInk();
             EXPECT_EQ(ink.top - y, rows.top);
             EXPECT_EQ(ink.bottom - y, rows.bottom);
         }
@@ -124,7 +107,7 @@ TEST_P(ShadeFaceHeaders, TheInkLiesOnTheRowsOfItsKindAndAMAndEAreAsWideAsDesigne
          {std::pair{'A', c.widthA}, {'M', c.widthM}, {'E', c.widthE}}) {
         FreshScreen();
         DrawShadeText(*c.face, ShortText(1, letter), x, y, 15, 15, 0);
-        const InkBox ink = InkOfScreen();
+        const InkBox ink = BoxOfInk();
         EXPECT_EQ(ink.right - ink.left + 1, width) << letter;
     }
 }

@@ -2,7 +2,9 @@
 // file, in which every tone and every gap of a cue must be found at its length and pitch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "game/sound_cues.h"
@@ -82,6 +84,33 @@ TEST(SpeakerTest, EveryToneAndGapOfTheWinJingleReachesTheStream) {
         if (expected[k].sounding) {
             EXPECT_NEAR(segments[k].hz, expected[k].hz, expected[k].hz * 0.02) << k;
         }
+    }
+}
+
+// Without a sound device the game says so in one line as the speaker opens and plays on in
+// silence: SDL has no such driver, or its driver cannot open the device.
+TEST(SpeakerTest, WithoutASoundDeviceItSaysSoInOneLineAndTheCuesGoOnInSilence) {
+    const struct {
+        const char* why;
+        const char* driver;
+        const char* file;
+    } cases[] = {
+        {"no such driver", "levorne-no-such-driver", ""},
+        {"a device that cannot be opened", "disk", "/nonexistent/levorne/stream.raw"},
+    };
+    UseDevices(SdlDevices());
+    MutableOptions().mute = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetEnvironment("SDL_AUDIODRIVER", c.driver);
+        SetEnvironment("SDL_DISKAUDIOFILE", c.file);
+        testing::internal::CaptureStderr();
+        OpenSpeaker();
+        PlayCue(ClickBeep);
+        CloseSpeaker();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.rfind("levorne: no sound: ", 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
 }
 

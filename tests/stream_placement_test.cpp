@@ -47,13 +47,17 @@ class StreamPlacementTest : public testing::TestWithParam<double> {
   protected:
     void SetUp() override { StartStream(stream, 0); }
     // Plays the steps from startUs on; returns each change's sample. stallAfter: the
-    // device stops for stallUs after that many steps.
+    // device stops for stallUs after that many steps; catchUpAfter: after that many, it
+    // takes the buffers it missed in a burst, back on its line.
     std::vector<std::int64_t> Play(std::uint64_t startUs, std::size_t stallAfter = 99,
-                                   double stallUs = 0) {
+                                   double stallUs = 0, std::size_t catchUpAfter = 99) {
         std::vector<std::int64_t> samples;
         for (std::size_t k = 0; k < LossSteps.size(); ++k) {
             if (k == stallAfter) {
                 device.stallUs += stallUs;
+            }
+            if (k == catchUpAfter) {
+                device.stallUs -= stallUs;
             }
             const std::uint64_t at = startUs + LossSteps[k];
             RunUntil(stream, device, static_cast<double>(at));
@@ -91,8 +95,17 @@ TEST_P(StreamPlacementTest, ALaterCueKeepsItsLengthsAndStartsFromTheLatestBuffer
     EXPECT_LE(later.front(), stream.latestSample + 4 * StreamBufferSamples);
 }
 
+TEST_P(StreamPlacementTest, ACueAsTheDeviceOpensKeepsItsLengthsBeforeItsFirstBuffer) {
+    // The device's first callback comes a millisecond after the cue's first change.
+    ExpectStepsKeepTheirLengths(Play(0));
+}
+
 TEST_P(StreamPlacementTest, AfterTheDeviceStallsTheRestOfTheCueKeepsItsRhythm) {
     ExpectStepsKeepTheirLengths(Play(20000, 3, 30000));
+}
+
+TEST_P(StreamPlacementTest, AfterTheDeviceCatchesUpInABurstTheRestOfTheCueKeepsItsRhythm) {
+    ExpectStepsKeepTheirLengths(Play(20000, 2, 30000, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, StreamPlacementTest, testing::Values(1.0, 1.057, 0.962),
