@@ -211,4 +211,18 @@ TEST_F(OutputsTest, AShotIntoAFifoOrThroughALinkKeepsTheFifoAndTheLink) {
     EXPECT_EQ(ReadShot(linked).size(), 640u * 480u);
 }
 
+// A shot named without a folder is written, whole and alone, in the folder the game was
+// started in.
+TEST_F(OutputsTest, AShotNamedWithoutAFolderGoesWhereTheGameStarted) {
+    WriteFile(folder + "/script.txt", ShotScript("board.png"));
+    const int exitCode = RunProgram(
+        {LEVORNE_BINARY, "--headless", "--data", folder, "--script", folder + "/script.txt",
+         "--tone-log", folder + "/tones.log"},
+        {.out = folder + "/out.txt", .err = folder + "/err.txt", .folder = folder}, 120000);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(ReadText(folder + "/err.txt"), "");
+    EXPECT_EQ(ReadShot(folder + "/board.png").size(), 640u * 480u);
+    EXPECT_EQ(LeftBehind(), std::vector<std::string>{"board.png"});
+}
+
 } // namespace

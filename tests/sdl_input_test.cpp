@@ -1,8 +1,8 @@
-// The window's keys and mouse buttons as SDL hands them over: each letter key presses its own
-// letter's button, Shift and Caps Lock or not, Escape presses "Fin", F11 and Alt+Enter ask for
-// full screen; a held key's repeats, Enter alone, the other keys and a right or middle click
-// press nothing, and a left click presses the screen point under it. The events are put in
-// SDL's queue as the X server's would come, in a window of SDL's dummy driver; the window
+// The window's keys and mouse buttons as SDL hands them over, and its title off X: each letter key
+// presses its own letter's button, Shift and Caps Lock or not, Escape presses "Fin", F11 and
+// Alt+Enter ask for full screen; a held key's repeats, Enter alone, the other keys and a right or
+// middle click press nothing, and a left click presses the screen point under it. The events are
+// put in SDL's queue as the X server's would come, in a window of SDL's dummy driver; the window
 // test types a real key through the X server.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -156,6 +156,14 @@ TEST_F(SdlInputTest, AShortOrPassedWaitEndsOnTimeAndLosesNoKey) {
     TakePresses(count, x, y);
     EXPECT_EQ(count, 1) << "the key that came before a wait whose deadline had passed";
     EXPECT_EQ(std::pair(x, y), KeyPoint('B'));
+}
+
+// A window system other than X's (SDL's dummy driver stands in for Wayland) takes the title
+// through SDL alone.
+TEST_F(SdlInputTest, AWindowOffXTakesItsTitleThroughSdl) {
+    const std::string title = "Le Vorne - P\xC3\xA2tisseries";
+    SetSdlTitle(title);
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(SdlWindow())), title);
 }
 
 } // namespace

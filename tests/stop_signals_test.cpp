@@ -202,6 +202,13 @@ const StopCase Cases[] = {
          return Stage{
              With(Window, {"--script", MakeFifo(f)}), {"DISPLAY=" + display}, false, AfterMs(500)};
      }},
+    {"AToneLogFifoNobodyOpened",
+     [](const std::string& f, const std::string& display) {
+         return Stage{With(Window, {"--tone-log", MakeFifo(f)}),
+                      {"DISPLAY=" + display},
+                      false,
+                      AfterMs(500)};
+     }},
     // The shot's open waits for a reader, as a rule while a tone of the title jingle sounds:
     // the script's second counts from its reading, which the jingle follows after the
     // window's start-up, a second at most.
@@ -225,6 +232,10 @@ const StopCase Cases[] = {
     {"AScriptFifoNobodyOpenedHeadless",
      [](const std::string& f, const std::string&) {
          return Stage{With(Headless, {"--script", MakeFifo(f)}), {}, false, AfterMs(300)};
+     }},
+    {"AToneLogFifoNobodyOpenedHeadless",
+     [](const std::string& f, const std::string&) {
+         return Stage{With(Headless, {"--tone-log", MakeFifo(f)}), {}, false, AfterMs(300)};
      }},
     // On the virtual clock, the jingle's third tone sounds from 200 ms to 500 ms.
     {"AShotIntoAFifoNobodyReadsHeadless",
