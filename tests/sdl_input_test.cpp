@@ -12,8 +12,12 @@
 #include "platform/devices.h"
 #include "platform/input/keys.h"
 #include "platform/input/press_latch.h"
+#include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_devices.h"
-#include "platform/system/options.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/sdl_title.h"
+#include "platform/start/options.h"
 #include "tests/system_helpers.h"
 
 namespace {

@@ -99,13 +99,12 @@ TEST(SpeakerTest, WithoutASoundDeviceItSaysSoInOneLineAndTheCuesGoOnInSilence) {
         {"a device that cannot be opened", "disk", "/nonexistent/levorne/stream.raw"},
     };
     UseDevices(SdlDevices());
-    MutableOptions().mute = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         SetEnvironment("SDL_AUDIODRIVER", c.driver);
         SetEnvironment("SDL_DISKAUDIOFILE", c.file);
         testing::internal::CaptureStderr();
-        OpenSpeaker();
+        OpenSpeaker(false);
         PlayCue(ClickBeep);
         CloseSpeaker();
         const std::string said = testing::internal::GetCapturedStderr();
