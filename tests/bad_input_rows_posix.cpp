@@ -114,6 +114,20 @@ const std::vector<BadInput> SystemRows = {
      "Runtime error 5: file access denied: ALPHA.TXT", EndsAfterTitle},
     {"PictureAFifo", [](const std::string& f) { MakeFifo(f + "/tete.bmp"); }, "", 0, Said::Nothing,
      "", TitleWithoutPicture},
+    // Paths the system cannot follow: a link to itself, a name longer than a path may be.
+    {"AlphaALinkToItself",
+     [](const std::string& f) {
+         fs::remove(f + "/ALPHA.TXT");
+         fs::create_symlink("ALPHA.TXT", f + "/ALPHA.TXT");
+     },
+     "", 3, Said::OnOut, "Runtime error 3: path not found: ALPHA.TXT", EndsAfterTitle},
+    {"DataFolderOfAnOverlongName",
+     [](const std::string&) {},
+     "--data " + std::string(5000, 'a'),
+     3,
+     Said::OnOut,
+     "Runtime error 3: path not found: ALPHA.TXT",
+     {true, false, false, NoBoardShot}},
     // A disk that fails as it is read.
     {"ListsThatFailToRead", [](const std::string& f) { ForEachList(f, MakeUnreadable); }, "", 100,
      Said::OnOut, "Runtime error 100: disk read error: LISTE", EndsAfterTitle},
