@@ -134,10 +134,18 @@ std::string ShotScript(const std::string& shot) {
     return "wait 3000\nshot " + shot + "\n" + ClickOn("\x1b") + "wait 2000\n";
 }
 
+// Whether the disk is found full as the picture is closed (a small one, which the output's
+// buffer holds whole) or while it is written (a lost game with the figure's pictures, larger).
 TEST_F(OutputsTest, AShotOnAFullDiskNamesTheReason) {
-    const RunResult run = RunGame(folder, ShotScript("/dev/full"));
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "levorne: cannot write /dev/full: No space left on device\n");
+    const std::string lostGame = "wait 3000\n" + ClickOn("BDEFGI") + "wait 1000\nshot /dev/full\n";
+    for (const char* picture : {"tete.bmp", "corps.bmp", "bras1.bmp", "bras2.bmp", "jambe.bmp"}) {
+        fs::copy_file(std::string(LEVORNE_DATA_DIR) + "/" + picture, folder + "/" + picture);
+    }
+    for (const std::string& script : {ShotScript("/dev/full"), lostGame}) {
+        const RunResult run = RunGame(folder, script);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "levorne: cannot write /dev/full: No space left on device\n");
+    }
 }
 
 // What the program said: in a coverage build, gcov's counters cannot be written under a

@@ -1,8 +1,10 @@
 // The real window opened and closed on an X server of the test's own: the program ends with
 // exit code 0 and, in the sanitizer build, without a report (what the libraries under SDL
-// keep for ever is no leak of the game's). Skipped, saying so, where no X server starts.
+// keep for ever is no leak of the game's); on a server it cannot draw on, one line and exit
+// code 1. Skipped, saying so, where no X server starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
@@ -52,6 +54,28 @@ TEST_F(WindowOpenTest, ClosesWithExitZeroAndNoSanitizerReport) {
         EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.err;
         EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
     }
+}
+
+// An X server of 8 bits a pixel has only a palette of its own (PseudoColor), in which SDL
+// draws no window: the program says so in one line and ends with exit code 1.
+TEST(WindowOpenFailureTest, OnAServerOf8BitsAPixelTheScreenCannotOpen) {
+    XServer server = StartXServer(1280, 1024, 8);
+    if (server.display.empty()) {
+        GTEST_SKIP() << "no X server could be started: " << server.failure;
+    }
+    const std::string folder = MakeTempFolder();
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    const int exitCode = RunProgram({LEVORNE_BINARY, "--mute", "--data", folder},
+                                    {.out = folder + "/out.txt",
+                                     .err = folder + "/err.txt",
+                                     .environment = {"DISPLAY=" + server.display}},
+                                    60000);
+    StopXServer(server);
+    EXPECT_EQ(exitCode, 1);
+    const std::string out = ReadText(folder + "/out.txt");
+    EXPECT_EQ(out.rfind("cannot open the graphics screen: ", 0), 0u) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    RemoveFolder(folder);
 }
 
 } // namespace
