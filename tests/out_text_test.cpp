@@ -8,35 +8,9 @@
 
 #include "platform/video/graphics.h"
 #include "platform/video/out_text.h"
+#include "tests/screen_picture.h"
 
 namespace {
-
-struct Box {
-    int left = ScreenWidth, top = ScreenHeight, right = -1, bottom = -1;
-    int count = 0;
-    bool Empty() const { return count == 0; }
-};
-
-int ScreenAt(int x, int y) {
-    return ScreenPixels()[y * ScreenWidth + x];
-}
-
-// The bounding box of every pixel that is not background.
-Box InkBox() {
-    Box box;
-    for (int y = 0; y < ScreenHeight; ++y) {
-        for (int x = 0; x < ScreenWidth; ++x) {
-            if (ScreenAt(x, y) != 0) {
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y);
-                box.bottom = std::max(box.bottom, y);
-                ++box.count;
-            }
-        }
-    }
-    return box;
-}
 
 void ResetScreen() {
     SetViewPort(0, 0, ScreenWidth - 1, ScreenHeight - 1, true);
@@ -68,7 +42,7 @@ TEST_F(OutTextTest, DefaultStyleScalesEachDotToASquare) {
     std::vector<int> small;
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 24; ++x) {
-            small.push_back(ScreenAt(x, y));
+            small.push_back(Pixel(x, y));
         }
     }
     ClearDevice();
@@ -76,7 +50,7 @@ TEST_F(OutTextTest, DefaultStyleScalesEachDotToASquare) {
     DrawOutText(text, 0, 0, DefaultFont, Size, 15);
     for (int y = 0; y < 8 * Size; ++y) {
         for (int x = 0; x < 24 * Size; ++x) {
-            ASSERT_EQ(ScreenAt(x, y), small[(y / Size) * 24 + x / Size]) << x << ", " << y;
+            ASSERT_EQ(Pixel(x, y), small[(y / Size) * 24 + x / Size]) << x << ", " << y;
         }
     }
 }
@@ -89,17 +63,17 @@ TEST_F(OutTextTest, SmallFontAtSizeSevenHasTheScorePanelsProportions) {
     }
     ClearDevice();
     DrawOutText("H", 10, 10, SmallFont, 7, 15);
-    const Box capital = InkBox();
+    const InkBox capital = BoxOfInk();
     EXPECT_GE(capital.bottom - capital.top + 1, 10);
     EXPECT_LE(capital.bottom - capital.top + 1, 12);
     ClearDevice();
     DrawOutText("p", 10, 10, SmallFont, 7, 15);
-    EXPECT_GE(InkBox().bottom, capital.bottom + 3) << "the descender hangs below the line";
+    EXPECT_GE(BoxOfInk().bottom, capital.bottom + 3) << "the descender hangs below the line";
 
     ClearDevice();
     const int width = DrawOutText(LongestMessage, 0, 0, SmallFont, 7, 15);
     EXPECT_LT(width, ScreenWidth);
-    EXPECT_LT(InkBox().right, width);
+    EXPECT_LT(BoxOfInk().right, width);
 }
 
 TEST_F(OutTextTest, SmallFontGrowsWithItsSize) {
@@ -120,7 +94,7 @@ TEST_F(OutTextTest, UnknownCodesAdvanceLikeASpaceAndDrawNothing) {
             EXPECT_EQ(DrawOutText(code, 5, 5, font, 7, 15), space)
                 << "code " << static_cast<int>(static_cast<unsigned char>(code[0]));
         }
-        EXPECT_TRUE(InkBox().Empty()) << "font " << font;
+        EXPECT_TRUE(BoxOfInk().Empty()) << "font " << font;
     }
 }
 
@@ -145,7 +119,7 @@ TEST_P(OutTextCellTest, InkStaysInsideTheCellInTheGivenColour) {
         ClearDevice();
         const int colour = 1 + code % 15;
         const int advance = DrawOutText(std::string(1, code), X, Y, style.font, style.size, colour);
-        const Box box = InkBox();
+        const InkBox box = BoxOfInk();
         if (code == ' ') {
             EXPECT_TRUE(box.Empty());
             continue;
@@ -157,7 +131,7 @@ TEST_P(OutTextCellTest, InkStaysInsideTheCellInTheGivenColour) {
         EXPECT_LT(box.bottom, Y + style.cellHeight) << "'" << code << "'";
         for (int y = box.top; y <= box.bottom; ++y) {
             for (int x = box.left; x <= box.right; ++x) {
-                const int pixel = ScreenAt(x, y);
+                const int pixel = Pixel(x, y);
                 ASSERT_TRUE(pixel == 0 || pixel == colour)
                     << "'" << code << "' at " << x << ", " << y;
             }
@@ -185,7 +159,7 @@ TEST_F(OutTextTest, DrawsThroughTheViewportAndItsClipping) {
             SetViewPort(Left, Top, Right, Bottom, clip);
             DrawOutText("WWWWWW", 20, 4, font, font == SmallFont ? 7 : 2, 12);
             SetViewPort(0, 0, ScreenWidth - 1, ScreenHeight - 1, true);
-            const Box box = InkBox();
+            const InkBox box = BoxOfInk();
             ASSERT_FALSE(box.Empty()) << "font " << font;
             EXPECT_GE(box.left, Left + 20) << "font " << font;
             EXPECT_GE(box.top, Top + 4) << "font " << font;

@@ -33,9 +33,11 @@ inline std::vector<std::string> Picture(int x, int y, int width, int height, int
     return rows;
 }
 
-// The smallest box around every pixel that is not black; with none, right stays below left.
+// The smallest box around every pixel that is not black, and how many there are.
 struct InkBox {
     int left = ScreenWidth, top = ScreenHeight, right = -1, bottom = -1;
+    int count = 0;
+    bool Empty() const { return count == 0; }
 };
 
 inline InkBox BoxOfInk() {
@@ -47,6 +49,7 @@ inline InkBox BoxOfInk() {
                 box.right = std::max(box.right, x);
                 box.top = std::min(box.top, y);
                 box.bottom = std::max(box.bottom, y);
+                ++box.count;
             }
         }
     }
