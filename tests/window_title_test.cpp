@@ -73,7 +73,13 @@ TEST_F(WindowTitleTest, TheOldTitleAndTheNewSayTheSameWithoutControlCharacters) 
             std::this_thread::sleep_for(10ms);
             modern = ReadTextProperty(Connection, run.window, "_NET_WM_NAME");
         }
-        const TextProperty old = ReadTextProperty(Connection, run.window, "WM_NAME");
+        // SDL sets WM_NAME with the new title, and the game sets it again right after: a
+        // loaded machine may be read between the two.
+        TextProperty old = ReadTextProperty(Connection, run.window, "WM_NAME");
+        while (old.utf8 != run.theCase.title && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(10ms);
+            old = ReadTextProperty(Connection, run.window, "WM_NAME");
+        }
         EXPECT_EQ(modern.type, "UTF8_STRING");
         EXPECT_EQ(modern.bytes, run.theCase.title);
         EXPECT_EQ(old.utf8, run.theCase.title) << "WM_NAME of type " << old.type;
