@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -29,6 +30,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int StopSignalNumbers[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The end is wanted within 200 ms; a loaded machine is allowed ten times that.
 constexpr int EndWithinMs = 2000;
@@ -65,6 +68,39 @@ bool WaitForTones(const std::string& folder, std::size_t count, int extraMs, std
         std::this_thread::sleep_for(2ms);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(extraMs));
+    return true;
+}
+
+// Whether the process catches all three stop signals, as its status in /proc shows them.
+bool CatchesStopSignals(int pid) {
+    const std::string status = ReadText("/proc/" + std::to_string(pid) + "/status");
+    const auto line = status.find("\nSigCgt:\t");
+    if (line == std::string::npos) {
+        return false;
+    }
+    const unsigned long long caught = std::strtoull(status.c_str() + line + 9, nullptr, 16);
+    return std::all_of(std::begin(StopSignalNumbers), std::end(StopSignalNumbers),
+                       [caught](int signal) { return (caught >> (signal - 1)) & 1; });
+}
+
+// A process that has ended and not been waited for yet.
+bool HasEnded(int pid) {
+    const std::string status = ReadText("/proc/" + std::to_string(pid) + "/status");
+    return status.empty() || status.find("\nState:\tZ") != std::string::npos;
+}
+
+// Start-up catches the stop signals first thing, but a sanitized build on a loaded machine
+// may take a second or more to get there; a signal before that ends the program by the
+// signal's default, as any program's. So a state's time counts from the catching on.
+bool WaitUntilStopSignalsCaught(int pid, std::string& why) {
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (!CatchesStopSignals(pid) && !HasEnded(pid)) {
+        if (std::chrono::steady_clock::now() > until) {
+            why = "the program did not catch its stop signals within 20 s";
+            return false;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
     return true;
 }
 
@@ -261,11 +297,12 @@ std::string RunStopped(const StopCase& stopCase, int signal, const std::string& 
     int status = 0;
     if (pid <= 0) {
         why = "cannot start the program";
-    } else if (!stage.reach(pid, why)) {
+    } else if (!WaitUntilStopSignalsCaught(pid, why) || !stage.reach(pid, why)) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     } else if (waitpid(pid, &status, WNOHANG) == pid) {
-        why = "the program had ended before the signal";
+        why = "the program had ended before the signal; it said: " + ReadText(folder + "/out.txt") +
+              ReadText(folder + "/err.txt");
     } else {
         const auto sent = std::chrono::steady_clock::now();
         kill(pid, signal);
@@ -312,7 +349,7 @@ TEST_P(StopSignalsTest, EndsAtOnceWithExitZeroInEveryState) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignalsTest, testing::Values(SIGTERM, SIGINT, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalsTest, testing::ValuesIn(StopSignalNumbers),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });
