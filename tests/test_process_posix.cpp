@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -19,23 +22,49 @@ void Redirect(const std::string& file, int flags, int stream) {
     }
 }
 
+// This process's variables with the settings applied, "NAME" alone removing NAME.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& settings) {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        variables.emplace_back(*entry);
+    }
+    for (const std::string& setting : settings) {
+        const std::string name = setting.substr(0, setting.find('='));
+        std::erase_if(variables, [&name](const std::string& variable) {
+            return variable.compare(0, name.size() + 1, name + "=") == 0;
+        });
+        if (setting.find('=') != std::string::npos) {
+            variables.push_back(setting);
+        }
+    }
+    return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 } // namespace
 
 int StartProgram(const std::vector<std::string>& command, const ProgramIo& io) {
     if (command.empty()) {
         return -1;
     }
+    // All made before the fork: the tests start programs from several threads at once, and
+    // a child that allocated could wait for good on an allocator lock that another thread
+    // held at the fork, as AddressSanitizer's allocator can be.
+    std::vector<std::string> arguments = command;
+    std::vector<std::string> variables = EnvironmentWith(io.environment);
+    const std::vector<char*> argv = Pointers(arguments);
+    const std::vector<char*> envp = Pointers(variables);
     const pid_t pid = fork();
     if (pid != 0) {
         return pid;
-    }
-    for (const std::string& setting : io.environment) {
-        const auto equals = setting.find('=');
-        if (equals == std::string::npos) {
-            unsetenv(setting.c_str());
-        } else {
-            setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
-        }
     }
     Redirect(io.out, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
     Redirect(io.err, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
@@ -43,12 +72,7 @@ int StartProgram(const std::vector<std::string>& command, const ProgramIo& io) {
     if (!io.folder.empty() && chdir(io.folder.c_str()) != 0) {
         _exit(CouldNotStart);
     }
-    std::vector<char*> argv;
-    for (const std::string& argument : command) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(CouldNotStart);
 }
 
