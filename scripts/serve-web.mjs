@@ -35,7 +35,15 @@ export function startServer(folder, port = 0) {
         return gzipped.get(key);
     };
     const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+        // A path that is no URL, or whose escapes make no UTF-8 (GET /%), is the client's
+        // fault: it gets 400 and the server goes on.
+        let path;
+        try {
+            path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+        } catch {
+            response.writeHead(400).end();
+            return;
+        }
         const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
         if (file !== root && !file.startsWith(root + sep)) {
             response.writeHead(403).end();

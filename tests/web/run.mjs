@@ -1,7 +1,7 @@
 // End-to-end tests of the browser build in a real headless Chromium, against the native
 // headless build on the same seed and picks: as on a desktop (desktop.mjs), on phones
-// (phone.mjs), and installed and offline (offline.mjs); then their core in Firefox ESR and
-// WebKitGTK (engines.mjs).
+// (phone.mjs), installed and offline (offline.mjs), and the page's server (server.mjs); then
+// their core in Firefox ESR and WebKitGTK (engines.mjs).
 //   node tests/web/run.mjs WEB_FOLDER NATIVE_BINARY
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -17,6 +17,7 @@ import { SeedQuery, nativeGames } from './game_facts.mjs';
 import { findChromium, gameReady, launchBrowser, openGame, watchPage } from './harness.mjs';
 import { tests as offlineTests } from './offline.mjs';
 import { tests as phoneTests } from './phone.mjs';
+import { tests as serverTests } from './server.mjs';
 import { launchWebKit } from './webkit.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -99,7 +100,7 @@ async function main() {
     let passed = 0;
     let failed = 0;
     try {
-        for (const { name, body } of [...desktopTests, ...phoneTests, ...offlineTests]) {
+        for (const { name, body } of [...desktopTests, ...phoneTests, ...offlineTests, ...serverTests]) {
             if (!name.includes(only)) {
                 continue;
             }
