@@ -91,13 +91,12 @@ RunResult StoppedBySignal(const std::string& folder, int signal) {
 // ALPHA.TXT is the first data file that must open; the head on the title screen, which cannot
 // either, is skipped as a missing picture.
 RunResult WithFourDescriptors(const std::string& folder) {
-    const std::string command =
-        std::string("prlimit --nofile=4 -- timeout -k 5 120 '") + LEVORNE_BINARY +
-        "' --headless --data '" + folder + "' --tone-log '" + folder + "/tones.log' >'" + folder +
-        "/out.txt' 2>'" + folder + "/err.txt' </dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-";
-    const int status = std::system(command.c_str());
+    const std::string command = std::string("prlimit --nofile=4 -- '") + LEVORNE_BINARY +
+                                "' --headless --data '" + folder + "' --tone-log '" + folder +
+                                "/tones.log' >'" + folder + "/out.txt' 2>'" + folder +
+                                "/err.txt' </dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-";
     RunResult run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = RunShell(command, {}, 120000);
     run.out = ReadText(folder + "/out.txt");
     run.err = ReadText(folder + "/err.txt");
     return run;

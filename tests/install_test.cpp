@@ -2,9 +2,6 @@
 // an install moved to another prefix, and the checks of the desktop's own tools.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,10 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a shell command; its exit code, or -1 when it did not end by itself.
-int RunShell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Runs a shell command; its exit code, -1 when a signal ended it, TimedOut when it hung.
+int RunInShell(const std::string& command) {
+    return RunShell(command, {}, 120000);
 }
 
 std::string ReadText(const std::string& path) {
@@ -36,8 +32,8 @@ class InstallTest : public testing::Test {
         Root = MakeTempFolder();
         const std::string first = Root + "/first";
         InstallStatus =
-            RunShell(std::string("'") + CMAKE_COMMAND + "' --install '" + LEVORNE_BUILD_DIR +
-                     "' --prefix '" + first + "' >'" + Root + "/install.log' 2>&1");
+            RunInShell(std::string("'") + CMAKE_COMMAND + "' --install '" + LEVORNE_BUILD_DIR +
+                       "' --prefix '" + first + "' >'" + Root + "/install.log' 2>&1");
         fs::create_directories(Root + "/elsewhere");
         fs::create_directories(Root + "/third");
         if (InstallStatus == 0) {
@@ -56,9 +52,9 @@ class InstallTest : public testing::Test {
         WriteFile(Third() + "/script.txt", script);
         RunResult result;
         result.exitCode =
-            RunShell("cd '" + Third() + "' && '" + program +
-                     "' --headless --seed 11 --script script.txt --tone-log tones.log "
-                     ">out.txt 2>err.txt </dev/null");
+            RunInShell("cd '" + Third() + "' && '" + program +
+                       "' --headless --seed 11 --script script.txt --tone-log tones.log "
+                       ">out.txt 2>err.txt </dev/null");
         result.out = ReadText(Third() + "/out.txt");
         result.err = ReadText(Third() + "/err.txt");
         std::istringstream log(ReadText(Third() + "/tones.log"));
@@ -195,7 +191,7 @@ TEST_P(InstalledFileCheckTest, PassesTheDesktopsOwnTool) {
     std::string command = GetParam().command;
     command.replace(command.find("%s"), 2, Moved());
     const std::string output = Third() + "/" + GetParam().name + ".txt";
-    const int status = RunShell("(" + command + ") >'" + output + "' 2>&1");
+    const int status = RunInShell("(" + command + ") >'" + output + "' 2>&1");
     const std::string said = ReadText(output);
     EXPECT_EQ(status, 0) << said << "(scripts/setup-debian.sh installs the tool)";
     if (std::string(GetParam().name) != "appstreamcli") {
@@ -220,10 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Every option the program takes is told in the manual and in the README.
 TEST_F(InstallTest, TheManualAndTheReadmeTellEveryOption) {
     const std::string help = Third() + "/help.txt";
-    ASSERT_EQ(RunShell("'" + Program() + "' --help >'" + help + "'"), 0);
+    ASSERT_EQ(RunInShell("'" + Program() + "' --help >'" + help + "'"), 0);
     const std::string manual = Third() + "/manual.txt";
-    ASSERT_EQ(RunShell("MANWIDTH=200 man -l '" + Moved() + "/share/man/man6/levorne.6.gz' >'" +
-                       manual + "' 2>/dev/null"),
+    ASSERT_EQ(RunInShell("MANWIDTH=200 man -l '" + Moved() + "/share/man/man6/levorne.6.gz' >'" +
+                         manual + "' 2>/dev/null"),
               0);
     const std::string manualText = ReadText(manual);
     const std::string readme = ReadText(Moved() + "/share/doc/levorne/README.md");

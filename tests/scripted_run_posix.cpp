@@ -2,23 +2,17 @@
 // that close its streams, limits set with ulimit.
 #include "tests/scripted_run.h"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-
 RunResult RunGameInShell(const std::string& folder, const std::string& script,
                          const std::string& extraArguments, const std::string& before,
                          const std::string& after) {
     WriteFile(folder + "/script.txt", script);
-    // A run that hangs is stopped, and fails with timeout's exit code 124.
-    const std::string command = before + " timeout -k 5 120 '" + LEVORNE_BINARY +
-                                "' --headless --data '" + folder + "' --script '" + folder +
-                                "/script.txt' --tone-log '" + folder + "/tones.log' " +
-                                extraArguments + " >'" + folder + "/out.txt' 2>'" + folder +
-                                "/err.txt' </dev/null " + after;
-    const int status = std::system(command.c_str());
+    // A run that hangs is stopped, and fails with the exit code TimedOut.
+    const std::string command = before + " '" + LEVORNE_BINARY + "' --headless --data '" + folder +
+                                "' --script '" + folder + "/script.txt' --tone-log '" + folder +
+                                "/tones.log' " + extraArguments + " >'" + folder + "/out.txt' 2>'" +
+                                folder + "/err.txt' </dev/null " + after;
     RunResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.exitCode = RunShell(command, {}, 120000);
     result.out = ReadText(folder + "/out.txt");
     result.err = ReadText(folder + "/err.txt");
     result.tones = ReadToneLog(folder + "/tones.log");

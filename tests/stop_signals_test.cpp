@@ -10,7 +10,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "tests/scripted_run.h"
+#include "xclient/process_watchdog.h"
 #include "xclient/x_server.h"
 
 namespace {
@@ -294,15 +294,14 @@ std::string RunStopped(const StopCase& stopCase, int signal, const std::string& 
     arguments.insert(arguments.end(), stage.arguments.begin(), stage.arguments.end());
     const int pid = StartGame(arguments, folder, stage.environment);
     std::string why;
-    int status = 0;
     if (pid <= 0) {
         why = "cannot start the program";
     } else if (!WaitUntilStopSignalsCaught(pid, why) || !stage.reach(pid, why)) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    } else if (waitpid(pid, &status, WNOHANG) == pid) {
+        StopProgram(pid);
+    } else if (!StillRunning(pid)) {
         why = "the program had ended before the signal; it said: " + ReadText(folder + "/out.txt") +
               ReadText(folder + "/err.txt");
+        StopProgram(pid);
     } else {
         const auto sent = std::chrono::steady_clock::now();
         kill(pid, signal);
@@ -363,6 +362,7 @@ int ExitCodeIntoAClosedPipe(const std::vector<std::string>& arguments, const std
     close(ends[0]);
     const pid_t pid = fork();
     if (pid == 0) {
+        setpgid(0, 0);
         dup2(ends[1], STDOUT_FILENO);
         const int err = open((folder + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(err, STDERR_FILENO);
@@ -375,6 +375,9 @@ int ExitCodeIntoAClosedPipe(const std::vector<std::string>& arguments, const std
         _exit(127);
     }
     close(ends[1]);
+    // In a group of its own, ended with the test, as every program the tests start.
+    setpgid(pid, pid);
+    WatchProcessGroup(pid);
     return WaitForExit(pid, 20000);
 }
 

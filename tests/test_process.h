@@ -22,8 +22,21 @@ constexpr int CouldNotStart = 127;
 // Runs command (the program first) to its end: its exit code, -1 when a signal ended it,
 // TimedOut when it still ran after timeoutMs.
 int RunProgram(const std::vector<std::string>& command, const ProgramIo& io, int timeoutMs);
-// Starts command without waiting: an id for WaitForExit and StopProgram, or -1.
+// Starts command without waiting: an id for WaitForExit (and StopProgram on Linux), or -1.
 int StartProgram(const std::vector<std::string>& command, const ProgramIo& io);
 // The exit code of the program once it ended; -1 when a signal ended it, -2 when it was
 // still running after timeoutMs (it is then killed).
 int WaitForExit(int id, int timeoutMs);
+
+#ifndef _WIN32
+// On Linux each program runs in a process group of its own, which is ended whole: when the
+// program ends, when it is stopped, when it times out, and when the test program ends, even
+// killed by ctest (a watchdog process then ends what is left).
+// Kills the program and its group at once, and reaps it.
+void StopProgram(int id);
+// Whether the program has not ended yet.
+bool StillRunning(int id);
+// A command of the shell, all it starts in the group; a time limit in the command itself
+// (timeout(1) takes a group of its own) is not wanted.
+int RunShell(const std::string& command, const ProgramIo& io, int timeoutMs);
+#endif

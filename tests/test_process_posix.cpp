@@ -12,6 +12,8 @@
 
 extern char** environ;
 
+#include "xclient/process_watchdog.h"
+
 namespace {
 
 void Redirect(const std::string& file, int flags, int stream) {
@@ -64,8 +66,15 @@ int StartProgram(const std::vector<std::string>& command, const ProgramIo& io) {
     const std::vector<char*> envp = Pointers(variables);
     const pid_t pid = fork();
     if (pid != 0) {
+        // A group of its own, set on both sides of the fork so that it is there before either
+        // goes on: the group, whatever the program starts, is ended whole.
+        if (pid > 0) {
+            setpgid(pid, pid);
+            WatchProcessGroup(pid);
+        }
         return pid;
     }
+    setpgid(0, 0);
     Redirect(io.out, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
     Redirect(io.err, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
     Redirect(io.in, O_RDONLY, STDIN_FILENO);
@@ -76,18 +85,57 @@ int StartProgram(const std::vector<std::string>& command, const ProgramIo& io) {
     _exit(CouldNotStart);
 }
 
+namespace {
+
+// Whether the program is one of this process's children not yet reaped: only then is its PID
+// still its own, and its group the one it leads.
+bool Unreaped(int id) {
+    siginfo_t ended{};
+    return id > 0 && waitid(P_PID, static_cast<id_t>(id), &ended, WEXITED | WNOHANG | WNOWAIT) == 0;
+}
+
+} // namespace
+
+bool StillRunning(int id) {
+    // Seen without being reaped: the group stays the program's until WaitForExit ends it.
+    siginfo_t ended{};
+    return waitid(P_PID, static_cast<id_t>(id), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           ended.si_pid != id;
+}
+
 int WaitForExit(int id, int timeoutMs) {
+    if (!Unreaped(id)) {
+        return -1;
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    int status = 0;
-    while (waitpid(id, &status, WNOHANG) == 0) {
+    bool timedOut = false;
+    while (StillRunning(id)) {
         if (std::chrono::steady_clock::now() > deadline) {
-            kill(id, SIGKILL);
-            waitpid(id, &status, 0);
-            return -2;
+            timedOut = true;
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    // Whatever the program left running in its group goes with it.
+    EndProcessGroup(id);
+    int status = 0;
+    waitpid(id, &status, 0);
+    if (timedOut) {
+        return -2;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void StopProgram(int id) {
+    if (Unreaped(id)) {
+        EndProcessGroup(id);
+        int status = 0;
+        waitpid(id, &status, 0);
+    }
+}
+
+int RunShell(const std::string& command, const ProgramIo& io, int timeoutMs) {
+    return RunProgram({"/bin/sh", "-c", command}, io, timeoutMs);
 }
 
 int RunProgram(const std::vector<std::string>& command, const ProgramIo& io, int timeoutMs) {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "tests/scripted_run.h"
 #include "xclient/x_server.h"
@@ -36,9 +35,8 @@ class WindowOpenTest : public testing::Test {
                                     "' --scale 1 --data '" + folder + "' --script '" + folder +
                                     "/script.txt' " + arguments + " >'" + folder + "/out.txt' 2>'" +
                                     folder + "/err.txt' </dev/null";
-        const int status = std::system(command.c_str());
         RunResult result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.exitCode = RunShell(command, {}, 120000);
         result.err = ReadText(folder + "/err.txt");
         return result;
     }

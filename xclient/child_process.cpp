@@ -9,6 +9,8 @@
 #include <cstring>
 #include <thread>
 
+#include "xclient/process_watchdog.h"
+
 extern char** environ;
 
 namespace {
@@ -55,10 +57,20 @@ ChildProcess StartChild(const std::vector<std::string>& command,
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
+    // A group of its own, which StopChild and the watchdog end whole.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = -1;
-    const int fault = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int fault = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    return ChildProcess{fault == 0 ? pid : -1};
+    if (fault != 0) {
+        return ChildProcess{-1};
+    }
+    WatchProcessGroup(pid);
+    return ChildProcess{pid};
 }
 
 std::optional<int> WaitForChild(ChildProcess& child, std::chrono::milliseconds deadline) {
@@ -67,13 +79,20 @@ std::optional<int> WaitForChild(ChildProcess& child, std::chrono::milliseconds d
     }
     const auto until = std::chrono::steady_clock::now() + deadline;
     for (;;) {
-        int status = 0;
-        const pid_t ended = waitpid(child.pid, &status, WNOHANG);
-        if (ended == child.pid) {
+        // Seen ended but not yet reaped, so that its group is ended while the PID is still
+        // its own.
+        siginfo_t ended{};
+        if (waitid(P_PID, static_cast<id_t>(child.pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0) {
+            return std::nullopt;
+        }
+        if (ended.si_pid == child.pid) {
+            EndProcessGroup(child.pid);
+            int status = 0;
+            waitpid(child.pid, &status, 0);
             child.pid = -1;
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
-        if (ended < 0 || std::chrono::steady_clock::now() >= until) {
+        if (std::chrono::steady_clock::now() >= until) {
             return std::nullopt;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -84,9 +103,9 @@ void StopChild(ChildProcess& child) {
     if (child.pid <= 0) {
         return;
     }
-    kill(child.pid, SIGTERM);
+    kill(-child.pid, SIGTERM);
     if (!WaitForChild(child, std::chrono::seconds(1))) {
-        kill(child.pid, SIGKILL);
+        EndProcessGroup(child.pid);
         int status = 0;
         waitpid(child.pid, &status, 0);
         child.pid = -1;

@@ -1,5 +1,6 @@
 #pragma once
-// Programs started by the window test and the benchmark, each stopped by its own PID.
+// Programs started by the window test and the benchmark, each in a process group of its own
+// that is ended whole: when the program ends, when it is stopped, and when this program ends.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -18,5 +19,5 @@ ChildProcess StartChild(const std::vector<std::string>& command,
 // The exit code (128 + N for signal N) once the child has ended, or nothing when it is
 // still running at the deadline.
 std::optional<int> WaitForChild(ChildProcess& child, std::chrono::milliseconds deadline);
-// SIGTERM, then SIGKILL when it has not ended within a second; always reaps it.
+// SIGTERM to its group, then SIGKILL when it has not ended within a second; always reaps it.
 void StopChild(ChildProcess& child);

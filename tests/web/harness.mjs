@@ -275,7 +275,7 @@ export function runNative(binary, dataFolder, seed, picks) {
         const run = spawnSync(binary, [
             '--headless', '--data', dataFolder, '--seed', String(seed),
             '--script', join(folder, 'script.txt'), '--tone-log', join(folder, 'tones.log'),
-        ], { encoding: 'utf8' });
+        ], { encoding: 'utf8', timeout: 120000, killSignal: 'SIGKILL' });
         if (run.status !== 0) {
             throw new Error(`${binary} ended with ${run.status}: ${run.stderr}${run.stdout}`);
         }

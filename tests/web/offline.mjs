@@ -51,7 +51,9 @@ function rebuild(folder, build) {
     const page = readFileSync(index, 'utf8').replace(/<meta name="build"[^>]*>\n|(?=<\/head>)/,
         `<meta name="build" content="${build}">\n`);
     writeFileSync(index, page);
-    const run = spawnSync('cmake', [`-DWEB_DIR=${folder}`, '-P', serviceWorkerScript], { encoding: 'utf8' });
+    const run = spawnSync('cmake', [`-DWEB_DIR=${folder}`, '-P', serviceWorkerScript], {
+        encoding: 'utf8', timeout: 60000, killSignal: 'SIGKILL',
+    });
     assert.equal(run.status, 0, `the service worker's script failed: ${run.stderr}`);
 }
 
