@@ -53,7 +53,16 @@ TEST_F(ThemeTitleTest, AnOverlongLineIsCutAndTheNextLinesStillCount) {
     LoadThemes();
     EXPECT_EQ(TitleForList(1), "Le Vorne - " + std::string(255, 'x'));
     EXPECT_EQ(TitleForList(2), "Le Vorne - Oiseaux");
-    // A file without line ends is read only so far: its first line, cut, is the theme.
+    // Long lines take the file far past what its thirty themes need: the last still counts.
+    std::string longLines;
+    for (int line = 1; line < 30; ++line) {
+        longLines += std::string(10000, 'z') + "\r\n";
+    }
+    WriteFile(folder + "/THEMES.TXT", longLines + "Oiseaux\r\n");
+    LoadThemes();
+    EXPECT_EQ(TitleForList(29), "Le Vorne - " + std::string(255, 'z'));
+    EXPECT_EQ(TitleForList(30), "Le Vorne - Oiseaux");
+    // A file without line ends is one line: cut, it is the first theme.
     WriteFile(folder + "/THEMES.TXT", std::string(50 << 20, 'y'));
     LoadThemes();
     EXPECT_EQ(TitleForList(1), "Le Vorne - " + std::string(255, 'y'));

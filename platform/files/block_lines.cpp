@@ -18,12 +18,12 @@ bool EndsLine(int c, const LineRules& rules) {
 // Moves past the line end at the position, if there is one: LF, and CR or CR LF where CR
 // ends a line. A Ctrl-Z stays.
 void SkipLineEnd(BlockLines& file, const LineRules& rules) {
-    const int c = PeekByte(file, rules);
+    const int c = PeekByte(file);
     if (c == LineFeed) {
         ++file.position;
     } else if (c == CarriageReturn && rules.carriageReturnEndsLine) {
         ++file.position;
-        if (PeekByte(file, rules) == LineFeed) {
+        if (PeekByte(file) == LineFeed) {
             ++file.position;
         }
     }
@@ -31,18 +31,14 @@ void SkipLineEnd(BlockLines& file, const LineRules& rules) {
 
 } // namespace
 
-int PeekByte(BlockLines& file, const LineRules& rules) {
+int PeekByte(BlockLines& file) {
     if (file.position == file.filled) {
-        if (file.bytesRead >= rules.mostBytes) {
-            return AtEnd;
-        }
         const ssize_t got = ReadResuming(file.descriptor, file.block.data(), file.block.size());
         if (got < 0) {
             return ReadFailed;
         }
         file.position = 0;
         file.filled = static_cast<std::size_t>(got);
-        file.bytesRead += static_cast<std::uint64_t>(got);
         if (got == 0) {
             return AtEnd;
         }
@@ -52,11 +48,11 @@ int PeekByte(BlockLines& file, const LineRules& rules) {
 
 LineRead ReadBlockLine(BlockLines& file, const LineRules& rules, std::string& line) {
     line.clear();
-    int c = PeekByte(file, rules);
+    int c = PeekByte(file);
     if (c == AtEnd || (rules.ctrlZEndsFile && c == CtrlZ)) {
         return LineRead::End;
     }
-    for (; !EndsLine(c, rules); c = PeekByte(file, rules)) {
+    for (; !EndsLine(c, rules); c = PeekByte(file)) {
         if (line.size() < rules.longest) {
             line.push_back(static_cast<char>(c));
         } else if (rules.refuseLonger) {

@@ -18,8 +18,6 @@ struct LineRules {
     // A Ctrl-Z ends the file, as in a DOS text file; it stays unread, so every later read
     // stops at it again.
     bool ctrlZEndsFile = false;
-    // No block is read once this many bytes were: what follows counts as the file's end.
-    std::uint64_t mostBytes = UINT64_MAX;
 };
 
 struct BlockLines {
@@ -27,7 +25,6 @@ struct BlockLines {
     std::array<std::uint8_t, 4096> block{};
     std::size_t position = 0; // in block
     std::size_t filled = 0;
-    std::uint64_t bytesRead = 0;
 };
 
 enum class LineRead {
@@ -37,7 +34,7 @@ enum class LineRead {
     Failed,  // a read failed; errno tells why
 };
 
-// The next byte, or -1 at the end of what may be read, -2 when the read failed (errno set).
-int PeekByte(BlockLines& file, const LineRules& rules);
+// The next byte, or -1 at the end of the file, -2 when the read failed (errno set).
+int PeekByte(BlockLines& file);
 // Reads the rest of the line at the position into line and moves past its end.
 LineRead ReadBlockLine(BlockLines& file, const LineRules& rules, std::string& line);

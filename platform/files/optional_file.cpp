@@ -9,14 +9,14 @@
 
 namespace {
 
-// A line longer than 255 bytes is skipped to its end only this far, so that a huge file
-// without line ends (or /dev/zero behind a link) is not read for ever.
+// Each line is bounded as a word list's are: 255 bytes kept, the rest read through to its
+// end and dropped, however far, so that a long line costs no later theme. Only regular files
+// are read, so the file itself always ends.
 constexpr LineRules OptionalLines = {
     .longest = ShortTextMax,
     .refuseLonger = false,
     .carriageReturnEndsLine = true,
     .ctrlZEndsFile = false,
-    .mostBytes = std::uint64_t{64} * 1024,
 };
 
 } // namespace

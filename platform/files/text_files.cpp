@@ -54,7 +54,7 @@ void OpenTextFile(TextFile& file, const std::string& name) {
 
 bool TextFileAtEnd(TextFile& file) {
     RequireOpen(file);
-    const int c = PeekByte(file.lines, DataLines);
+    const int c = PeekByte(file.lines);
     if (c == -2) {
         FatalFileError(DosErrorOfFailure(file.name), file.name);
     }
