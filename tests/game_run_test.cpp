@@ -171,12 +171,15 @@ TEST_F(GameRunTest, DataNamesDifferingInCaseAreFound) {
 
 TEST_F(GameRunTest, AMalformedScriptLineIsNamedBeforeAnythingRuns) {
     WriteGameData(folder, {"CHAT", "CHAT"});
-    const char* scripts[] = {"click 10\n",    "wait 1\nwait soon\n", "click 640 10\n",
-                             "jump 1 2\n",    "# fine\nclose now\n", "shot\n",
-                             "key\n",         "wait 5\nkey F12\n",   "key AB\n",
-                             "key Escape x\n"};
-    const int lines[] = {1, 2, 1, 1, 2, 1, 1, 2, 1, 1};
-    for (int i = 0; i < 10; ++i) {
+    // A line of 8193 characters is too long, ended with LF or with CR LF.
+    const std::string longest = "#" + std::string(8192, '-');
+    const std::string scripts[] = {
+        "click 10\n",     "wait 1\nwait soon\n", "click 640 10\n",
+        "jump 1 2\n",     "# fine\nclose now\n", "shot\n",
+        "key\n",          "wait 5\nkey F12\n",   "key AB\n",
+        "key Escape x\n", longest + "\n",        "wait 1\n" + longest + "\r\n"};
+    const int lines[] = {1, 2, 1, 1, 2, 1, 1, 2, 1, 1, 1, 2};
+    for (int i = 0; i < 12; ++i) {
         const RunResult run = RunGame(folder, scripts[i]);
         EXPECT_EQ(run.exitCode, 2) << scripts[i];
         EXPECT_NE(run.err.find("line " + std::to_string(lines[i]) + ":"), std::string::npos)
@@ -186,11 +189,13 @@ TEST_F(GameRunTest, AMalformedScriptLineIsNamedBeforeAnythingRuns) {
 }
 
 // A script saved on another system ends its lines with CR LF, and may leave blanks after a
-// step: the shot is named without them, and every other step reads as it does with LF.
+// step: the shot is named without them, and every other step reads as it does with LF; the CR
+// is no character of the line, which may still be 8192 long.
 TEST_F(GameRunTest, AScriptWithCrLfAndTrailingBlanksRunsAsWithLf) {
     WriteGameData(folder, {"CHAT", "CHAT"});
     std::string script = "# shots of the board\nwait 3000 \nshot " + folder + "/board.png \t\n" +
-                         ClickOn("HAT") + "wait 5000\nkey Escape\t\nwait 3000\n";
+                         "#" + std::string(8191, '-') + "\n" + ClickOn("HAT") +
+                         "wait 5000\nkey Escape\t\nwait 3000\n";
     for (std::size_t at = 0; (at = script.find('\n', at)) != std::string::npos; at += 2) {
         script.insert(at, "\r");
     }

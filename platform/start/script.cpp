@@ -126,9 +126,10 @@ void RunStep(const ScriptStep& step) {
 
 namespace {
 
-// The player's script ends its lines with LF alone.
+// The player's script ends its lines with LF alone; a CR before it, as saved on another
+// system, is one byte more, which the line's limit does not count.
 constexpr LineRules ScriptLines = {
-    .longest = LongestScriptLine,
+    .longest = LongestScriptLine + 1,
     .refuseLonger = true,
     .carriageReturnEndsLine = false,
     .ctrlZEndsFile = false,
@@ -146,7 +147,7 @@ bool ReadSteps(BlockLines& reader, const std::string& path, std::string& error) 
             error = where + "cannot be read: " + std::strerror(errno);
             return false;
         }
-        if (read == LineRead::TooLong) {
+        if (read == LineRead::TooLong || (line.size() > LongestScriptLine && line.back() != '\r')) {
             error = where + "longer than " + std::to_string(LongestScriptLine) + " characters";
             return false;
         }
