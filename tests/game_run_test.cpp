@@ -261,32 +261,41 @@ TEST_F(GameRunTest, TheScreenTextSaysWhatTheScreenShowsWheneverItChanges) {
 }
 
 // The theme comes as the window's title has it, cleaned of what would break the log's line or
-// act on a terminal, the word in UTF-8 from the list's code page.
+// act on a terminal, the word in UTF-8 from the list's code page, cleaned as the theme is: a
+// TAB would add a field, an ESC act on a terminal, a NUL cut it.
 TEST_F(GameRunTest, TheScreenTextHasTheThemeAndTheWordInUtf8) {
     const struct {
         const char* why;
         std::string theme, told;
-    } themes[] = {
-        {"UTF-8", "M\xC3\xA9tiers", "M\xC3\xA9tiers"},
-        {"a tab, an escape and Latin-1", "M\xE9tiers\tdu \x1b[31mbois", "M?tiersdu [31mbois"},
+        std::string word;     // in the list, in code page 850
+        std::string masked;   // in the log, during the game
+        std::string revealed; // in the log, once lost
+    } cases[] = {
+        {"UTF-8", "M\xC3\xA9tiers", "M\xC3\xA9tiers", "CAF\x90", "C---", "CAF\xC3\x89"},
+        {"a tab, an escape and Latin-1", "M\xE9tiers\tdu \x1b[31mbois", "M?tiersdu [31mbois",
+         "CAF\x90", "C---", "CAF\xC3\x89"},
+        {"a word of control characters", "M\xC3\xA9tiers", "M\xC3\xA9tiers",
+         std::string("C\tH\x1b"
+                     "A\0T\x7F",
+                     8),
+         "C-------", "CHAT"},
+        {"a word that starts with an escape", "M\xC3\xA9tiers", "M\xC3\xA9tiers", "\x1b[2J", "---",
+         "[2J"},
     };
-    WriteGameData(folder, {"CAF\x90", "CAF\x90"});
-    for (const auto& [why, theme, told] : themes) {
-        SCOPED_TRACE(why);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        WriteGameData(folder, {c.word, c.word});
         std::string lines;
         for (int list = 1; list <= 30; ++list) {
-            lines += theme + "\r\n";
+            lines += c.theme + "\r\n";
         }
         WriteFile(folder + "/THEMES.TXT", lines);
         const std::string log = folder + "/screen.txt";
         const RunResult run = RunGame(folder, AfterTitleScreen + ClickOn("\x1b") + BetweenGames,
                                       {"--seed", "7", "--screen-text", log});
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(ReadText(log), "playing\t" + told +
-                                     "\tC---\t\t0\t0\n"
-                                     "lost\t" +
-                                     told +
-                                     "\tCAF\xC3\x89\t\t0\t0\n"
+        EXPECT_EQ(ReadText(log), "playing\t" + c.told + "\t" + c.masked + "\t\t0\t0\n" + "lost\t" +
+                                     c.told + "\t" + c.revealed + "\t\t0\t0\n" +
                                      "ended\t\t\t\t0\t\n");
     }
 }

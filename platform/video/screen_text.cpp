@@ -33,9 +33,10 @@ const char* OutcomeName(GameOutcome outcome) {
 void TellScreenText(const ScreenText& text) {
     ScreenText said = text;
     // The theme as the window's title takes it: no control character (a tab would break the
-    // log's line) and no broken UTF-8.
+    // log's line) and no broken UTF-8. The word comes from a word list, which may hold any
+    // byte too: the same.
     said.theme = TitleText(text.theme);
-    said.word = Utf8FromCodePage850(text.word);
+    said.word = TitleText(Utf8FromCodePage850(text.word));
     TheDevices().tellScreenText(said);
 }
 

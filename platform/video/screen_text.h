@@ -22,7 +22,7 @@ struct ScreenText {
 };
 
 // Hands it to the devices with its texts in UTF-8 (the game's are in code page 850), the
-// theme cleaned as the window's title is.
+// theme and the word cleaned as the window's title is.
 void TellScreenText(const ScreenText& text);
 
 // The headless twin writes each one as a line of the screen text log (--screen-text FILE):
