@@ -117,15 +117,21 @@ TEST_F(OutputsTest, TheHelpOrVersionThatCannotBeWrittenSaysWhyAndExitsOne) {
     }
 }
 
-TEST_F(OutputsTest, AToneLogThatCannotBeOpenedIsOneLineNamingItAndWhy) {
+// The tone log and the screen text alike: the reason alone, no usage line.
+TEST_F(OutputsTest, ALogThatCannotBeOpenedIsOneLineNamingItAndWhy) {
+    const std::pair<const char*, const char*> options[] = {{"--tone-log", "the tone log"},
+                                                           {"--screen-text", "the screen text"}};
     const std::pair<std::string, const char*> logs[] = {
         {"/nonexistent/levorne/t.log", "No such file or directory"}, {folder, "Is a directory"}};
-    for (const auto& [log, reason] : logs) {
-        // A later --tone-log overrides the usual one.
-        const RunResult run = RunGame(folder, "wait 100\n", {"--tone-log", log});
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, "levorne: cannot write the tone log " + log + ": " + reason + "\n");
-        EXPECT_EQ(run.out, "");
+    for (const auto& [option, named] : options) {
+        for (const auto& [log, reason] : logs) {
+            // A later --tone-log overrides the usual one.
+            const RunResult run = RunGame(folder, "wait 100\n", {option, log});
+            EXPECT_EQ(run.exitCode, 2) << option;
+            EXPECT_EQ(run.err, std::string("levorne: cannot write ") + named + " " + log + ": " +
+                                   reason + "\n");
+            EXPECT_EQ(run.out, "");
+        }
     }
 }
 

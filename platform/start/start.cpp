@@ -83,7 +83,7 @@ void StartPlatformOn(int argc, char** argv, DevicesChooser chooseDevices) {
         RefuseToStart(error);
     }
     if (!options.screenTextPath.empty() && !OpenScreenTextLog(options.screenTextPath, error)) {
-        RefuseCommandLine(error);
+        RefuseToStart(error);
     }
     SetDataDirectory(FindDataFolder(options.dataDirectory, argc > 0 ? argv[0] : nullptr));
     // A data file's failure shown in a box says where the data was looked for.
