@@ -1,6 +1,7 @@
 // What the program writes, as a shell hands it its outputs: standard streams it was started
-// without, a full disk or a file-size limit under a shot, a tone log it cannot open, the help
-// and the version on an output that cannot take them.
+// without, a full disk or a file-size limit under a shot, a tone log or a screen text it
+// cannot open, a screen text it cannot write, the help and the version on an output that
+// cannot take them.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -138,6 +140,75 @@ TEST_F(OutputsTest, ALogThatCannotBeOpenedIsOneLineNamingItAndWhy) {
 // The playing screen, shot after the title, then "Fin".
 std::string ShotScript(const std::string& shot) {
     return "wait 3000\nshot " + shot + "\n" + ClickOn("\x1b") + "wait 2000\n";
+}
+
+// Reads the FIFO's first line, then goes; a reader still waiting for a writer that never came
+// is let go at Release.
+struct FirstLineReader {
+    explicit FirstLineReader(const std::string& path) : fifo(path) {
+        mkfifo(fifo.c_str(), 0600);
+        reader = std::thread([this] {
+            const int in = open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+            char byte = 0;
+            while (in >= 0 && read(in, &byte, 1) == 1 && byte != '\n') {
+            }
+            if (in >= 0) {
+                close(in);
+            }
+            then();
+        });
+    }
+    void Release() {
+        const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            close(writer);
+        }
+        reader.join();
+    }
+    std::string fifo;
+    std::function<void()> then = [] {};
+    std::thread reader;
+};
+
+// As a tone log's: the program ends at the first line it cannot write, with one line naming
+// the file and why, and exit code 101.
+TEST_F(OutputsTest, AScreenTextThatCannotBeWrittenWholeIsOneLineNamingItAndWhy) {
+    {
+        const RunResult run =
+            RunGame(folder, ShotScript(folder + "/board.png"), {"--screen-text", "/dev/full"});
+        EXPECT_EQ(run.exitCode, 101);
+        EXPECT_EQ(run.err,
+                  "levorne: cannot write the screen text /dev/full: No space left on device\n");
+    }
+    {
+        // A disk that fills up within a line: a word of 250 letters makes lines of more than
+        // 256 bytes, past the limit of a few blocks within a game.
+        WriteGameData(folder, {std::string(250, 'A'), std::string(250, 'A')});
+        const std::string log = folder + "/screen.txt";
+        const RunResult run = RunGameInShell(folder, "wait 3000\n" + ClickOn("A") + "wait 5000\n",
+                                             "--seed 7 --screen-text '" + log + "'",
+                                             "trap '' XFSZ; ulimit -f 1;", "");
+        EXPECT_EQ(run.exitCode, 101);
+        EXPECT_EQ(run.err, "levorne: cannot write the screen text " + log + ": File too large\n");
+        WriteGameData(folder, {"CHAT", "CHAT"});
+    }
+    {
+        // A pipe whose reader goes after the first line; a shot into a FIFO holds the game
+        // until the reader has gone.
+        const std::string gate = folder + "/gate.png";
+        mkfifo(gate.c_str(), 0600);
+        FirstLineReader reader(folder + "/screen.fifo");
+        reader.then = [&] { ReadText(gate); };
+        const RunResult run = RunGame(folder, ShotScript(gate), {"--screen-text", reader.fifo});
+        const int writer = open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            close(writer);
+        }
+        reader.Release();
+        EXPECT_EQ(run.exitCode, 101);
+        EXPECT_EQ(run.err,
+                  "levorne: cannot write the screen text " + reader.fifo + ": Broken pipe\n");
+    }
 }
 
 // Whether the disk is found full as the picture is closed (a small one, which the output's

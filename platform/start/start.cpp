@@ -51,10 +51,15 @@ void CloseEverything() {
     CloseSpeaker();
     TheDevices().closeScreen();
     TheDevices().end();
-    // Last, after the silence: a tone log that could not be written whole ends the program
-    // with its own exit code, whatever ended it.
-    if (!CloseToneLog()) {
+    // Last, after the silence: a tone log or a screen text that could not be written whole
+    // ends the program with its own exit code, whatever ended it.
+    const bool toneLogWhole = CloseToneLog();
+    const bool screenTextWhole = CloseScreenTextLog();
+    if (!toneLogWhole) {
         EndProgram(ToneLogNotWritten);
+    }
+    if (!screenTextWhole) {
+        EndProgram(ScreenTextNotWritten);
     }
 }
 

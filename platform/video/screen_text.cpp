@@ -7,12 +7,16 @@
 #include "platform/devices.h"
 #include "platform/files/output_files.h"
 #include "platform/system/message_line.h"
+#include "platform/system/program_end.h"
 #include "platform/video/code_page_850.h"
 #include "platform/video/title_text.h"
 
 namespace {
 
 std::FILE* ScreenTextLog = nullptr;
+std::string ScreenTextPath;
+// Why the log could not be written whole; empty while it could.
+std::string ScreenTextFault;
 
 const char* OutcomeName(GameOutcome outcome) {
     switch (outcome) {
@@ -51,6 +55,7 @@ bool OpenScreenTextLog(const std::string& path, std::string& error) {
         error = "cannot write the screen text " + Printable(path) + ": " + std::strerror(errno);
         return false;
     }
+    ScreenTextPath = path;
     return true;
 }
 
@@ -58,8 +63,33 @@ void LogScreenText(const ScreenText& text) {
     if (ScreenTextLog == nullptr) {
         return;
     }
-    std::fprintf(ScreenTextLog, "%s\t%s\t%s\t%s\t%d\t%s\n", OutcomeName(text.outcome),
-                 text.theme.c_str(), text.word.c_str(), text.usedLetters.c_str(), text.wrongPicks,
-                 text.score.c_str());
-    std::fflush(ScreenTextLog);
+    const bool written =
+        std::fprintf(ScreenTextLog, "%s\t%s\t%s\t%s\t%d\t%s\n", OutcomeName(text.outcome),
+                     text.theme.c_str(), text.word.c_str(), text.usedLetters.c_str(),
+                     text.wrongPicks, text.score.c_str()) > 0 &&
+        std::fflush(ScreenTextLog) == 0;
+    if (!written) {
+        // A log that goes on after a gap would be a wrong record: the program ends here, as
+        // at a tone log's failed write, and its ending says why.
+        ScreenTextFault = std::strerror(errno);
+        std::fclose(ScreenTextLog);
+        ScreenTextLog = nullptr;
+        EndProgram(ScreenTextNotWritten);
+    }
+}
+
+bool CloseScreenTextLog() {
+    if (ScreenTextLog != nullptr) {
+        if (std::fclose(ScreenTextLog) != 0) {
+            ScreenTextFault = std::strerror(errno);
+        }
+        ScreenTextLog = nullptr;
+    }
+    if (ScreenTextFault.empty()) {
+        return true;
+    }
+    WriteLine(stderr, "levorne: cannot write the screen text " + Printable(ScreenTextPath) + ": " +
+                          ScreenTextFault);
+    ScreenTextFault.clear();
+    return false;
 }

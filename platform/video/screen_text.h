@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/short_text.h"
+#include "platform/system/exit_codes.h"
 
 enum class GameOutcome { Playing, Won, Lost, Ended };
 
@@ -25,8 +26,15 @@ struct ScreenText {
 // theme and the word cleaned as the window's title is.
 void TellScreenText(const ScreenText& text);
 
+// The exit code of a program whose screen text could not be written whole, as the tone log's.
+constexpr int ScreenTextNotWritten = DiskWriteError;
+
 // The headless twin writes each one as a line of the screen text log (--screen-text FILE):
 // OUTCOME THEME WORD USED WRONG SCORE, separated by tabs, OUTCOME one of playing, won, lost
 // and ended. False with a reason when the log cannot be written.
 bool OpenScreenTextLog(const std::string& path, std::string& error);
+// A line that cannot be written ends the program with ScreenTextNotWritten.
 void LogScreenText(const ScreenText& text);
+// Closes the log. False when it was not written whole, having said so in one line naming it;
+// true when it was, or when there is none.
+bool CloseScreenTextLog();
