@@ -1,8 +1,9 @@
 // SIGTERM, SIGINT and SIGHUP end the program at once with exit code 0, in silence and with the
 // tone log ending on silence, whatever it is doing: playing a jingle, waiting for a click, in
 // a window whose X server has frozen or at a socket no X server answers, or blocked on a
-// FIFO in its script's open or read or in a shot's open. Each signal's states run side by
-// side. And a pipe nobody reads is a failed write, never the end of the program by SIGPIPE.
+// FIFO in its script's open or read, in a shot's open or in the screen text's. Each signal's
+// states run side by side. And a pipe nobody reads is a failed write, never the end of the
+// program by SIGPIPE.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -272,6 +273,11 @@ const StopCase Cases[] = {
     {"AToneLogFifoNobodyOpenedHeadless",
      [](const std::string& f, const std::string&) {
          return Stage{With(Headless, {"--tone-log", MakeFifo(f)}), {}, false, AfterMs(300)};
+     }},
+    // The screen text's open waits for a reader as the tone log's does.
+    {"AScreenTextFifoNobodyOpenedHeadless",
+     [](const std::string& f, const std::string&) {
+         return Stage{With(Headless, {"--screen-text", MakeFifo(f)}), {}, false, AfterMs(300)};
      }},
     // On the virtual clock, the jingle's third tone sounds from 200 ms to 500 ms.
     {"AShotIntoAFifoNobodyReadsHeadless",

@@ -8,6 +8,7 @@
 #include "platform/files/output_files.h"
 #include "platform/system/message_line.h"
 #include "platform/system/program_end.h"
+#include "platform/system/stop_signals.h"
 #include "platform/video/code_page_850.h"
 #include "platform/video/title_text.h"
 
@@ -50,7 +51,11 @@ bool OpenScreenTextLog(const std::string& path, std::string& error) {
         error = "cannot write the screen text " + Printable(path) + ": " + refused;
         return false;
     }
-    ScreenTextLog = OpenOutputFile(path);
+    // A FIFO's open waits for a reader; a stop signal meanwhile ends the program, as in the
+    // tone log's open.
+    while ((ScreenTextLog = OpenOutputFile(path)) == nullptr && errno == EINTR) {
+        EndIfStopSignalled();
+    }
     if (ScreenTextLog == nullptr) {
         error = "cannot write the screen text " + Printable(path) + ": " + std::strerror(errno);
         return false;

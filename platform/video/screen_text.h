@@ -31,7 +31,7 @@ constexpr int ScreenTextNotWritten = DiskWriteError;
 
 // The headless twin writes each one as a line of the screen text log (--screen-text FILE):
 // OUTCOME THEME WORD USED WRONG SCORE, separated by tabs, OUTCOME one of playing, won, lost
-// and ended. False with a reason when the log cannot be written.
+// and ended. False with a reason when the log cannot be written. A FIFO waits for its reader.
 bool OpenScreenTextLog(const std::string& path, std::string& error);
 // A line that cannot be written ends the program with ScreenTextNotWritten.
 void LogScreenText(const ScreenText& text);
