@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ struct Stage {
     std::function<bool(int pid, std::string& why)> reach;
     // Undoes what reach did to the world (a frozen server), once the program has gone.
     std::function<void()> after = [] {};
+    // What the program left behind that it should not have; empty when nothing.
+    std::function<std::string()> leftBehind = [] { return std::string(); };
 };
 
 struct StopCase {
@@ -123,6 +126,43 @@ std::string MakeFifo(const std::string& folder) {
     const std::string path = folder + "/pipe";
     mkfifo(path.c_str(), 0600);
     return path;
+}
+
+// A script of count shots of the screen into the folder, one after the other.
+std::string ShotsInARow(const std::string& folder, int count) {
+    std::string script = "wait 1000\n";
+    for (int shot = 0; shot < count; ++shot) {
+        script += "shot " + folder + "/shot.png\n";
+    }
+    WriteFile(folder + "/shots.script", script);
+    return folder + "/shots.script";
+}
+
+std::function<bool(int, std::string&)> AfterFirstShot(const std::string& folder) {
+    return [folder](int, std::string& why) {
+        const auto until = std::chrono::steady_clock::now() + 20s;
+        while (!std::filesystem::exists(folder + "/shot.png")) {
+            if (std::chrono::steady_clock::now() > until) {
+                why = "no shot was written";
+                return false;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(50ms);
+        return true;
+    };
+}
+
+// The names of the shots' files still under their own names, written but never named.
+std::string UnfinishedShots(const std::string& folder) {
+    std::string names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(".shot.png.", 0) == 0) {
+            names += (names.empty() ? "" : " ") + name;
+        }
+    }
+    return names;
 }
 
 // A socket where X clients look for display N, listening but never answering: the program
@@ -279,6 +319,17 @@ const StopCase Cases[] = {
      [](const std::string& f, const std::string&) {
          return Stage{With(Headless, {"--screen-text", MakeFifo(f)}), {}, false, AfterMs(300)};
      }},
+    // Shots in a row, each written under a name of its own before it takes its own: whatever
+    // the moment of the signal, no such file is left. The window runs on the real clock.
+    {"ShotsBeingWritten",
+     [](const std::string& f, const std::string& display) {
+         Stage stage;
+         stage.arguments = With(Window, {"--script", ShotsInARow(f, 2000)});
+         stage.environment = {"DISPLAY=" + display};
+         stage.reach = AfterFirstShot(f);
+         stage.leftBehind = [f] { return UnfinishedShots(f); };
+         return stage;
+     }},
     // On the virtual clock, the jingle's third tone sounds from 200 ms to 500 ms.
     {"AShotIntoAFifoNobodyReadsHeadless",
      [](const std::string& f, const std::string&) {
@@ -325,6 +376,8 @@ std::string RunStopped(const StopCase& stopCase, int signal, const std::string& 
             why = "it said: " + said;
         } else if (stage.toneLog && !tones.empty() && tones.back().hz != 0) {
             why = "the tone log ends on " + std::to_string(tones.back().hz) + " Hz";
+        } else if (const std::string left = stage.leftBehind(); !left.empty()) {
+            why = "it left " + left;
         }
     }
     stage.after();

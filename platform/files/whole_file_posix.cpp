@@ -41,8 +41,12 @@ bool BeginWholeFile(WholeFile& file, const std::string& path) {
     const auto slash = file.target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : file.target.substr(0, slash + 1);
     std::string temporary = folder + "." + file.target.substr(folder.size()) + ".XXXXXX";
+    BeginMakingUnfinishedFile();
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
+        const int error = errno;
+        EndMakingUnfinishedFile("");
+        errno = error;
         return false;
     }
     // The permissions of any new file, where mkostemp gives only the owner's.
@@ -54,10 +58,12 @@ bool BeginWholeFile(WholeFile& file, const std::string& path) {
         const int error = errno;
         close(descriptor);
         unlink(temporary.c_str());
+        EndMakingUnfinishedFile("");
         errno = error;
         return false;
     }
     file.temporary = temporary;
+    EndMakingUnfinishedFile(temporary);
     return true;
 }
 

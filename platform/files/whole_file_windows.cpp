@@ -79,13 +79,16 @@ bool BeginWholeFile(WholeFile& file, const std::string& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary =
             base + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
+        BeginMakingUnfinishedFile();
         const HANDLE handle = CreateFileW(WidePath(temporary).c_str(), GENERIC_WRITE, 0, nullptr,
                                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
-            if (GetLastError() == ERROR_FILE_EXISTS) {
+            const DWORD error = GetLastError();
+            EndMakingUnfinishedFile("");
+            if (error == ERROR_FILE_EXISTS) {
                 continue;
             }
-            errno = ErrnoFor(GetLastError());
+            errno = ErrnoFor(error);
             return false;
         }
         const int descriptor =
@@ -98,10 +101,12 @@ bool BeginWholeFile(WholeFile& file, const std::string& path) {
                 _close(descriptor);
             }
             DeleteFileW(WidePath(temporary).c_str());
+            EndMakingUnfinishedFile("");
             errno = EMFILE;
             return false;
         }
         file.temporary = temporary;
+        EndMakingUnfinishedFile(temporary);
         return true;
     }
     errno = EEXIST;

@@ -3,6 +3,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "platform/files/whole_file.h"
 #include "platform/sound/tone_log.h"
 #include "platform/system/exit_codes.h"
 #include "platform/system/stop_signals.h"
@@ -26,7 +27,8 @@ extern "C" void __gcov_dump();
 // server), and ends with _exit: exit() would run the destructors of objects the game's thread
 // is still using, and atexit handlers that may call into the display. Its only shared state is
 // the tone log, under the log's own lock, which the game's thread holds only while it writes a
-// line; every message was flushed as it was written, so nothing is lost with stdio's buffers.
+// line, and the shot being written, under a lock of its own; every message was flushed as it
+// was written, so nothing is lost with stdio's buffers.
 void EndAtOnceOnStopSignal() {
     NoteStopSignal();
     int exitCode = ExitDone;
@@ -37,6 +39,8 @@ void EndAtOnceOnStopSignal() {
         const timespec millisecond{0, 1000000};
         nanosleep(&millisecond, nullptr);
     }
+    // A shot being written goes too: nothing is left under a name of its own.
+    RemoveUnfinishedFileAtOnce();
 #ifdef LEVORNE_COVERAGE
     // A coverage build keeps the counters of what this run reached: _exit throws them away.
     __gcov_dump();
