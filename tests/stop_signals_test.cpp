@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -329,6 +330,28 @@ const StopCase Cases[] = {
          stage.reach = AfterFirstShot(f);
          stage.leftBehind = [f] { return UnfinishedShots(f); };
          return stage;
+     }},
+    // Headless, nothing waits between the shots, and the signal is acted on between two.
+    {"ShotsBeingWrittenHeadless",
+     [](const std::string& f, const std::string&) {
+         Stage stage;
+         stage.arguments = With(Headless, {"--script", ShotsInARow(f, 5000)});
+         stage.reach = AfterFirstShot(f);
+         stage.leftBehind = [f] { return UnfinishedShots(f); };
+         return stage;
+     }},
+    // Every list one line of 4 GiB with no end (a file with a hole: nothing on the disk), read
+    // through to the end of its line as any line past 255 bytes is.
+    {"AFourGiBLineHeadless",
+     [](const std::string& f, const std::string&) {
+         for (int n = 1; n <= 30; ++n) {
+             const std::string list = f + "/LISTE" + std::to_string(n) + ".TXT";
+             const int out = open(list.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+             (void)!ftruncate(out, std::int64_t{4} << 30);
+             close(out);
+         }
+         WriteFile(f + "/title.script", "wait 3000\nwait 1000\n");
+         return Stage{With(Headless, {"--script", f + "/title.script"}), {}, true, AfterMs(500)};
      }},
     // On the virtual clock, the jingle's third tone sounds from 200 ms to 500 ms.
     {"AShotIntoAFifoNobodyReadsHeadless",

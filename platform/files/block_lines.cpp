@@ -1,6 +1,7 @@
 #include "platform/files/block_lines.h"
 
 #include "platform/files/regular_files.h"
+#include "platform/system/stop_signals.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ void SkipLineEnd(BlockLines& file, const LineRules& rules) {
 
 int PeekByte(BlockLines& file) {
     if (file.position == file.filled) {
+        // A read of a regular file is never interrupted, and a long line is read through to
+        // its end: a stop signal is acted on between two blocks.
+        EndIfStopSignalled();
         const ssize_t got = ReadResuming(file.descriptor, file.block.data(), file.block.size());
         if (got < 0) {
             return ReadFailed;

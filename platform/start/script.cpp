@@ -209,6 +209,9 @@ std::uint64_t NextScriptStepUs() {
 
 void RunScriptUntil(std::uint64_t nowUs) {
     while (NextStep < Steps.size() && PlayerUs <= nowUs) {
+        // Steps that fall due together run with no wait between them (thousands of shots on
+        // the headless twin's clock): a stop signal is acted on between two.
+        EndIfStopSignalled();
         RunStep(Steps[NextStep++]);
     }
 }
