@@ -61,14 +61,15 @@ void WindowFixture::TearDown() {
     }
 }
 
-void WindowFixture::StartGame(const std::vector<std::string>& options) {
+void WindowFixture::StartGame(const std::vector<std::string>& options,
+                              const std::vector<std::string>& environment) {
     std::vector<std::string> command = {
         LEVORNE_BINARY, "--data", folder, "--seed", "7", "--tone-log", folder + "/tones.log"};
     command.insert(command.end(), options.begin(), options.end());
-    game = StartChild(
-        command,
-        {"DISPLAY=" + Server.display, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"},
-        folder + "/output.txt");
+    std::vector<std::string> variables = {"DISPLAY=" + Server.display, "SDL_AUDIODRIVER=disk",
+                                          "SDL_DISKAUDIOFILE=/dev/null"};
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    game = StartChild(command, variables, folder + "/output.txt");
     ASSERT_GT(game.pid, 0) << "cannot start " << LEVORNE_BINARY;
     window = FindProcessWindow(Connection, game.pid, std::chrono::seconds(10));
     ASSERT_NE(window, 0u) << "no window within 10 s";

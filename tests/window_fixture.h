@@ -30,8 +30,9 @@ class WindowFixture : public testing::Test {
     std::uint32_t AsShown(std::uint32_t colour) const;
 
     // The game on the test's data with the seed 7, its tone log in the folder, the given
-    // options after those, and its window once it is mapped.
-    void StartGame(const std::vector<std::string>& options);
+    // options after those and the environment's changes, and its window once it is mapped.
+    void StartGame(const std::vector<std::string>& options,
+                   const std::vector<std::string>& environment = {});
     // The tone log once it holds at least count changes, or as it is at the deadline.
     std::vector<ToneChange>
     WaitForTones(std::size_t count,

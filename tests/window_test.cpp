@@ -171,6 +171,28 @@ TEST_P(WindowTest, TheCloseButtonEndsTheProgramAtOnceDuringAJingle) {
     EXPECT_LT(tones.size(), TitleTones.size()) << "the jingle had ended before the close";
 }
 
+// A checkpoint and restore of the process on another boot turns its monotonic clock back:
+// the game's time goes on from where it was, so the jingle is logged whole, in order and at
+// its pace, and the game plays on.
+TEST_F(WindowFixture, TheToneLogNeverGoesBackWhenTheClockDoes) {
+    WriteGameData(folder, {"CHAT", "CHAT"});
+    // Back by 1000 s within the jingle, which begins as the window opens. The sanitizers'
+    // runtime lets the library come before it.
+    StartGame({"--scale", "1"},
+              {"LD_PRELOAD=" LEVORNE_CLOCK_JUMP_BACK, "LEVORNE_CLOCK_BACK_AFTER_MS=800",
+               "LEVORNE_CLOCK_BACK_S=1000", "ASAN_OPTIONS=verify_asan_link_order=0"});
+    const std::vector<ToneChange> tones = WaitForTones(TitleTones.size());
+    ASSERT_EQ(tones.size(), TitleTones.size()) << ReadText(folder + "/output.txt");
+    // Counted from the start of a run of a few seconds, whenever the clock went back.
+    EXPECT_LT(tones.back().ms, 60000u);
+    for (std::size_t i = 1; i < tones.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(tones[i].ms) - static_cast<double>(tones[0].ms),
+                    static_cast<double>(TitleTones[i].ms - TitleTones[0].ms), LoadedMachineMs)
+            << "change " << i << " at " << tones[i].ms << " ms";
+    }
+    EXPECT_FALSE(WaitForChild(game, 500ms).has_value()) << "the game ended";
+}
+
 std::string ModeName(const testing::TestParamInfo<WindowMode>& info) {
     return "Scale" + std::to_string(info.param.scale) +
            (info.param.depth != 24 ? "Depth" + std::to_string(info.param.depth) : "");
