@@ -29,9 +29,10 @@ int StartProgram(const std::vector<std::string>& command, const ProgramIo& io);
 int WaitForExit(int id, int timeoutMs);
 
 #ifndef _WIN32
-// On Linux each program runs in a process group of its own, which is ended whole: when the
-// program ends, when it is stopped, when it times out, and when the test program ends, even
-// killed by ctest (a watchdog process then ends what is left).
+// On Linux each program runs in a process group of its own, which is ended whole when the
+// program is stopped or times out. What a program that ended by itself left running (wine's
+// processes finish a program's work after it) ends with the test program, even one killed by
+// ctest: a watchdog process then ends what is left.
 // Kills the program and its group at once, and reaps it.
 void StopProgram(int id);
 // Whether the program has not ended yet.

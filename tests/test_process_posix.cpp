@@ -97,7 +97,7 @@ bool Unreaped(int id) {
 } // namespace
 
 bool StillRunning(int id) {
-    // Seen without being reaped: the group stays the program's until WaitForExit ends it.
+    // Seen without being reaped: the group stays the program's until WaitForExit reaps it.
     siginfo_t ended{};
     return waitid(P_PID, static_cast<id_t>(id), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
            ended.si_pid != id;
@@ -116,13 +116,14 @@ int WaitForExit(int id, int timeoutMs) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    // Whatever the program left running in its group goes with it.
-    EndProcessGroup(id);
     int status = 0;
-    waitpid(id, &status, 0);
     if (timedOut) {
+        EndProcessGroup(id);
+        waitpid(id, &status, 0);
         return -2;
     }
+    waitpid(id, &status, 0);
+    ProcessGroupLeaderEnded(id);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -79,20 +79,14 @@ std::optional<int> WaitForChild(ChildProcess& child, std::chrono::milliseconds d
     }
     const auto until = std::chrono::steady_clock::now() + deadline;
     for (;;) {
-        // Seen ended but not yet reaped, so that its group is ended while the PID is still
-        // its own.
-        siginfo_t ended{};
-        if (waitid(P_PID, static_cast<id_t>(child.pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0) {
-            return std::nullopt;
-        }
-        if (ended.si_pid == child.pid) {
-            EndProcessGroup(child.pid);
-            int status = 0;
-            waitpid(child.pid, &status, 0);
+        int status = 0;
+        const pid_t ended = waitpid(child.pid, &status, WNOHANG);
+        if (ended == child.pid) {
+            ProcessGroupLeaderEnded(child.pid);
             child.pid = -1;
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
-        if (std::chrono::steady_clock::now() >= until) {
+        if (ended < 0 || std::chrono::steady_clock::now() >= until) {
             return std::nullopt;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));

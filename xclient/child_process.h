@@ -1,6 +1,7 @@
 #pragma once
 // Programs started by the window test and the benchmark, each in a process group of its own
-// that is ended whole: when the program ends, when it is stopped, and when this program ends.
+// that is ended whole when the program is stopped; what a program that ended by itself left
+// running ends with this program.
 #include <chrono>
 #include <optional>
 #include <string>

@@ -143,3 +143,9 @@ void EndProcessGroup(int group) {
         Tell('-', group);
     }
 }
+
+void ProcessGroupLeaderEnded(int group) {
+    if (group > 0 && kill(-group, 0) != 0 && errno == ESRCH) {
+        Tell('-', group);
+    }
+}

@@ -9,3 +9,7 @@ void WatchProcessGroup(int group);
 // Ends every process of the group, then no longer watches it; called while its leader is
 // still unreaped, so that the PID cannot name another group yet.
 void EndProcessGroup(int group);
+// The group's leader ended by itself and was reaped. What it left running (a wine program's
+// own processes, which finish its work after it) goes on until this program ends; a group
+// with nothing left is no longer watched.
+void ProcessGroupLeaderEnded(int group);
