@@ -93,8 +93,8 @@ TEST(BeepDelayTest, ATonesFirstSampleIsTakenWithinTwoBuffersOfItsStart) {
     ASSERT_LT(first, samples.size()) << "the beep never reached the stream";
     ASSERT_GE(growth.size(), 10u) << "the stream grew too seldom to be timed";
 
-    // A change is placed two buffers ahead of the device: it is taken one to two buffers
-    // after it was made. Another buffer is allowed for a machine that is busy elsewhere.
+    // A change goes into the next buffer the device takes: within about two buffers after it
+    // was made. Another buffer is allowed for a machine that is busy elsewhere.
     const double bufferMs = StreamBufferSamples * 1000.0 / StreamRate;
     const double delayMs = (TakenAtUs(growth, static_cast<double>(first)) - startedUs) / 1000;
     RecordProperty("delay_us", static_cast<int>(delayMs * 1000));

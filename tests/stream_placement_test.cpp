@@ -1,9 +1,13 @@
-// Where the speaker's changes go in a stream whose device runs off the system's clock: a
-// simulated device takes its buffers at a rate of its own, with jitter, and the changes of
-// a cue must keep their lengths in the device's own time.
+// Where the speaker's changes go in a stream whose device is driven as sound servers drive
+// them: periods of other sizes than SDL's buffer, several buffers at one wake-up, a late
+// start, a stall, a clock a little off. Every step of a cue must keep its length as the
+// device plays it, and a beep must go into the next buffer the device takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/stream_placement.h"
@@ -11,108 +15,170 @@
 
 namespace {
 
-// A device that takes a buffer every StreamBufferSamples / (StreamRate * pace) seconds,
-// each callback up to 300 us late or early.
-struct SimulatedDevice {
+// A device plays at pace times the nominal rate from startUs on. Each time it has played a
+// period it wakes the writer, which fills its buffer to bufferSamples ahead of what it has
+// played with SDL's callbacks, all at that one wake-up; at the open the writer fills it
+// once. From stallAtUs it stops playing for stallUs.
+struct DevicePattern {
+    std::string name;
     double pace;
-    double periodUs = StreamBufferSamples * 1e6 / (StreamRate * pace);
-    double nextUs = 1000;
-    std::int64_t sample = 0;
-    int callbacks = 0;
-    double stallUs = 0; // added to every callback from now on
+    int periodSamples;
+    int bufferSamples;
+    double startUs = 0;
+    double stallAtUs = 0;
+    double stallUs = 0;
 };
 
-void RunUntil(StreamPlacement& stream, SimulatedDevice& device, double untilUs) {
-    while (device.nextUs + device.stallUs <= untilUs) {
-        const double jitter = (device.callbacks * 7919 % 601) - 300;
-        RecordCallback(stream, static_cast<std::uint64_t>(device.nextUs + device.stallUs + jitter),
-                       device.sample);
-        device.sample += StreamBufferSamples;
-        device.nextUs += device.periodUs;
-        ++device.callbacks;
+void PrintTo(const DevicePattern& pattern, std::ostream* out) {
+    *out << pattern.name;
+}
+
+struct Callback {
+    double us;
+    std::int64_t firstSample;
+};
+
+class SimulatedDevice {
+  public:
+    explicit SimulatedDevice(const DevicePattern& pattern) : pattern(pattern) {
+        std::int64_t written = 0;
+        while (written < pattern.bufferSamples) {
+            callbacks.push_back({50.0 * static_cast<double>(callbacks.size()), written});
+            written += StreamBufferSamples;
+        }
+        for (int k = 1; PlayedAtUs(static_cast<double>(k) * pattern.periodSamples) < 9e6; ++k) {
+            const double played = static_cast<double>(k) * pattern.periodSamples;
+            // A wake-up comes a little late, never early.
+            const double wakeUs = PlayedAtUs(played) + static_cast<double>(k * 7919 % 401);
+            for (int j = 0; written < played + pattern.bufferSamples; ++j) {
+                callbacks.push_back({wakeUs + 30.0 * j, written});
+                written += StreamBufferSamples;
+            }
+        }
+    }
+    // When the device plays the sample.
+    double PlayedAtUs(double sample) const {
+        const double us = pattern.startUs + sample / (pattern.pace * StreamRate / 1e6);
+        return pattern.stallUs > 0 && us >= pattern.stallAtUs ? us + pattern.stallUs : us;
+    }
+    // Hands the stream every callback made by atUs; what they have filled so far.
+    std::int64_t RunUntil(StreamPlacement& stream, double atUs) {
+        while (next < callbacks.size() && callbacks[next].us <= atUs) {
+            RecordCallback(stream, static_cast<std::uint64_t>(callbacks[next].us),
+                           callbacks[next].firstSample, StreamBufferSamples);
+            filled = callbacks[next].firstSample + StreamBufferSamples;
+            ++next;
+        }
+        return filled;
+    }
+
+  private:
+    DevicePattern pattern;
+    std::vector<Callback> callbacks;
+    std::size_t next = 0;
+    std::int64_t filled = 0;
+};
+
+struct PlayedChange {
+    double atUs;      // when the game made it
+    double heardUs;   // when the device played it
+    double soonestUs; // when the device played the first sample not yet given it
+};
+
+// Plays the cue's changes from startUs on, each one where the stream places it.
+std::vector<PlayedChange> PlayCue(StreamPlacement& stream, SimulatedDevice& device,
+                                  const std::vector<CueStep>& cue, double startUs) {
+    std::vector<PlayedChange> played;
+    for (const ToneChange& change : CueChanges(cue)) {
+        const double at = startUs + static_cast<double>(change.ms) * 1000;
+        const std::int64_t filled = device.RunUntil(stream, at);
+        const std::int64_t sample = PlaceChange(stream, static_cast<std::uint64_t>(at), change.hz);
+        EXPECT_GE(sample, filled) << "a change placed in a buffer the device already has";
+        played.push_back({at, device.PlayedAtUs(static_cast<double>(sample)),
+                          device.PlayedAtUs(static_cast<double>(filled))});
+    }
+    return played;
+}
+
+// Every step as the device plays it within 1 ms and 0.3 % of its length; a step during
+// which the device stalled is longer by the stall, and none after it.
+void ExpectStepsKeepTheirLengths(const std::vector<PlayedChange>& played,
+                                 const DevicePattern& pattern, const std::string& cue) {
+    for (std::size_t k = 1; k < played.size(); ++k) {
+        const double wantedMs = (played[k].atUs - played[k - 1].atUs) / 1000;
+        double heardMs = (played[k].heardUs - played[k - 1].heardUs) / 1000;
+        if (pattern.stallUs > 0 && played[k - 1].heardUs <= pattern.stallAtUs &&
+            played[k].heardUs > pattern.stallAtUs) {
+            heardMs -= pattern.stallUs / 1000;
+        }
+        EXPECT_NEAR(heardMs, wantedMs, 1 + 0.003 * wantedMs) << cue << " step " << k;
     }
 }
 
-// The loss jingle's changes, in microseconds from its start.
-std::vector<std::uint64_t> LossChangesUs() {
-    std::vector<std::uint64_t> us;
-    for (const ToneChange& change : CueChanges(ExpectedCues().loss)) {
-        us.push_back(change.ms * 1000);
-    }
-    return us;
-}
-const std::vector<std::uint64_t> LossSteps = LossChangesUs();
+const DevicePattern Patterns[] = {
+    {"EachBufferAtItsTime", 1.0, 512, 1024},
+    {"ShorterPeriods", 1.0, 384, 1024},
+    {"PeriodsOfHalfAServerBuffer", 1.0, 720, 1440 + 512},
+    {"TwoOrThreeBuffersAtOneWakeUp", 1.0, 1440, 2880},
+    {"WinesPeriodsOf480", 1.0, 480, 1024},
+    {"LateStart", 1.0, 512, 1024, 300000},
+    {"LateStartWithLongPeriods", 1.0, 1440, 2880, 450000},
+    {"StallInsideACue", 1.0, 512, 1024, 0, 4100000, 40000},
+    {"SoundCardATenthPerCentFast", 1.001, 720, 1440 + 512},
+    {"SoundCardATenthPerCentSlow", 0.999, 480, 1024},
+};
 
-class StreamPlacementTest : public testing::TestWithParam<double> {
-  protected:
-    void SetUp() override { StartStream(stream, 0); }
-    // Plays the steps from startUs on; returns each change's sample. stallAfter: the
-    // device stops for stallUs after that many steps; catchUpAfter: after that many, it
-    // takes the buffers it missed in a burst, back on its line.
-    std::vector<std::int64_t> Play(std::uint64_t startUs, std::size_t stallAfter = 99,
-                                   double stallUs = 0, std::size_t catchUpAfter = 99) {
-        std::vector<std::int64_t> samples;
-        for (std::size_t k = 0; k < LossSteps.size(); ++k) {
-            if (k == stallAfter) {
-                device.stallUs += stallUs;
-            }
-            if (k == catchUpAfter) {
-                device.stallUs -= stallUs;
-            }
-            const std::uint64_t at = startUs + LossSteps[k];
-            RunUntil(stream, device, static_cast<double>(at));
-            const std::int64_t sample = PlaceChange(stream, at);
-            // The callback that comes next fills from here on: the change is in time.
-            EXPECT_GE(sample, stream.latestSample + StreamBufferSamples) << "step " << k;
-            samples.push_back(sample);
-        }
-        return samples;
-    }
-    // Each step's length in the device's own time, against the cue's.
-    void ExpectStepsKeepTheirLengths(const std::vector<std::int64_t>& samples) const {
-        const double samplesPerMs = StreamRate * GetParam() / 1000.0;
-        for (std::size_t k = 1; k < samples.size(); ++k) {
-            const double ms = static_cast<double>(samples[k] - samples[k - 1]) / samplesPerMs;
-            const double wanted = static_cast<double>(LossSteps[k] - LossSteps[k - 1]) / 1000;
-            EXPECT_NEAR(ms, wanted, 1.0) << "step " << k;
-        }
-    }
+class StreamPlacementTest : public testing::TestWithParam<DevicePattern> {};
 
+TEST_P(StreamPlacementTest, EveryStepKeepsItsLengthAndABeepGoesIntoTheNextBuffer) {
+    const DevicePattern& pattern = GetParam();
+    SimulatedDevice device(pattern);
     StreamPlacement stream;
-    SimulatedDevice device{GetParam()};
-};
+    StartStream(stream, 0);
 
-TEST_P(StreamPlacementTest, TheFirstCueKeepsItsLengthsFromTheDevicesFirstBuffers) {
-    // The title jingle starts some 20 ms after the device opened.
-    ExpectStepsKeepTheirLengths(Play(20000));
+    // The title jingle some 20 ms after the device opened; the loss jingle and a click's
+    // beep, each after a long silence.
+    ExpectStepsKeepTheirLengths(PlayCue(stream, device, ExpectedCues().title, 20000), pattern,
+                                "title");
+    const std::vector<PlayedChange> loss = PlayCue(stream, device, ExpectedCues().loss, 3600000);
+    ExpectStepsKeepTheirLengths(loss, pattern, "loss");
+    const std::vector<PlayedChange> click = PlayCue(stream, device, ExpectedCues().click, 6500000);
+    ExpectStepsKeepTheirLengths(click, pattern, "click");
+
+    // A cue after a long silence sounds as soon as the device's wake-ups let the rest of it
+    // keep its rhythm: past the furthest they ask for, at most the device's buffer and one of
+    // SDL's after it was made, and 2 ms for the callbacks' jitter.
+    const double soonestMs = (pattern.bufferSamples + StreamBufferSamples) * 1000.0 / StreamRate;
+    for (const PlayedChange& first : {loss.front(), click.front()}) {
+        EXPECT_GE(first.heardUs, first.soonestUs);
+        EXPECT_LE((first.heardUs - first.atUs) / 1000, soonestMs + 2);
+    }
 }
 
-TEST_P(StreamPlacementTest, ALaterCueKeepsItsLengthsAndStartsFromTheLatestBuffer) {
-    Play(20000);
-    // Three seconds later: placed afresh, two buffers ahead of the device.
-    const std::vector<std::int64_t> later = Play(3600000);
-    ExpectStepsKeepTheirLengths(later);
-    EXPECT_LE(later.front(), stream.latestSample + 4 * StreamBufferSamples);
+INSTANTIATE_TEST_SUITE_P(Devices, StreamPlacementTest, testing::ValuesIn(Patterns),
+                         [](const testing::TestParamInfo<DevicePattern>& info) {
+                             return info.param.name;
+                         });
+
+// SDL's disk driver takes its samples some 5 % fast, a device might be as slow: the cues
+// keep their lengths in its own time once its drift is measured.
+class DriftingDeviceTest : public testing::TestWithParam<double> {};
+
+TEST_P(DriftingDeviceTest, ALaterCueKeepsItsLengthsInTheDevicesTime) {
+    const DevicePattern pattern{"Drifting", GetParam(), 512, 1024};
+    SimulatedDevice device(pattern);
+    StreamPlacement stream;
+    StartStream(stream, 0);
+    PlayCue(stream, device, ExpectedCues().title, 20000);
+    ExpectStepsKeepTheirLengths(PlayCue(stream, device, ExpectedCues().loss, 3600000), pattern,
+                                "loss");
+    ExpectStepsKeepTheirLengths(PlayCue(stream, device, ExpectedCues().win, 6000000), pattern,
+                                "win");
 }
 
-TEST_P(StreamPlacementTest, ACueAsTheDeviceOpensKeepsItsLengthsBeforeItsFirstBuffer) {
-    // The device's first callback comes a millisecond after the cue's first change.
-    ExpectStepsKeepTheirLengths(Play(0));
-}
-
-TEST_P(StreamPlacementTest, AfterTheDeviceStallsTheRestOfTheCueKeepsItsRhythm) {
-    ExpectStepsKeepTheirLengths(Play(20000, 3, 30000));
-}
-
-TEST_P(StreamPlacementTest, AfterTheDeviceCatchesUpInABurstTheRestOfTheCueKeepsItsRhythm) {
-    ExpectStepsKeepTheirLengths(Play(20000, 2, 30000, 4));
-}
-
-INSTANTIATE_TEST_SUITE_P(Paces, StreamPlacementTest, testing::Values(1.0, 1.057, 0.962),
+INSTANTIATE_TEST_SUITE_P(Paces, DriftingDeviceTest, testing::Values(1.057, 0.962),
                          [](const testing::TestParamInfo<double>& info) {
-                             return info.param == 1.0  ? std::string("RealTime")
-                                    : info.param > 1.0 ? std::string("Fast")
-                                                       : std::string("Slow");
+                             return info.param > 1.0 ? std::string("Fast") : std::string("Slow");
                          });
 
 } // namespace

@@ -1,8 +1,8 @@
-// The PC speaker as a square wave through SDL audio. Each change comes stamped with the
-// program's clock at the moment it was made and is placed at that moment in the sample
-// stream (stream_placement.h), so every tone and every silence lasts what its cue says;
-// applying changes whenever the audio callback next ran would shorten or swallow the short
-// gaps.
+// The PC speaker as a band-limited square wave (band_limited_square.h) through SDL audio.
+// Each change comes stamped with the program's clock at the moment it was made and is placed
+// at that moment in the sample stream (stream_placement.h), so every tone and every silence
+// lasts what its cue says; applying changes whenever the audio callback next ran would
+// shorten or swallow the short gaps.
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/sdl/band_limited_square.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_speaker.h"
 #include "platform/sdl/stream_placement.h"
@@ -34,19 +35,19 @@ StreamPlacement Placement;
 // Owned by the audio thread.
 std::deque<ToneChange> Scheduled;
 std::int64_t StreamSample = 0;
-std::uint32_t Phase = 0;
-std::uint32_t PhaseStep = 0;
+SquareVoice Voice;
 
 void FillAudio(void*, Uint8* stream, int length) {
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     const int count = length / static_cast<int>(sizeof(std::int16_t));
     {
         std::lock_guard<std::mutex> hold(Lock);
-        RecordCallback(Placement, SdlNowUs(), StreamSample);
+        RecordCallback(Placement, SdlNowUs(), StreamSample, count);
         Scheduled.insert(Scheduled.end(), Queue.begin(), Queue.end());
         Queue.clear();
     }
-    if (PhaseStep == 0 && (Scheduled.empty() || Scheduled.front().sample >= StreamSample + count)) {
+    if (Voice.cycles == 0 &&
+        (Scheduled.empty() || Scheduled.front().sample >= StreamSample + count)) {
         // Silent, and nothing changes in this buffer.
         std::memset(stream, 0, static_cast<std::size_t>(length));
         StreamSample += count;
@@ -54,16 +55,10 @@ void FillAudio(void*, Uint8* stream, int length) {
     }
     for (int i = 0; i < count; ++i) {
         while (!Scheduled.empty() && Scheduled.front().sample <= StreamSample + i) {
-            const unsigned hz = Scheduled.front().hz;
-            PhaseStep =
-                static_cast<std::uint32_t>((static_cast<std::uint64_t>(hz) << 32) / StreamRate);
-            if (hz == 0) {
-                Phase = 0;
-            }
+            SetVoiceTone(Voice, Scheduled.front().hz, StreamRate);
             Scheduled.pop_front();
         }
-        out[i] = PhaseStep == 0 ? 0 : (Phase < 0x80000000u ? Amplitude : -Amplitude);
-        Phase += PhaseStep;
+        out[i] = NextVoiceSample(Voice, Amplitude);
     }
     StreamSample += count;
 }
@@ -79,7 +74,7 @@ void OpenSdlSpeaker() {
     Scheduled.clear();
     Queue.clear();
     StreamSample = 0;
-    Phase = PhaseStep = 0;
+    Voice = SquareVoice{};
     SDL_AudioSpec wanted{};
     wanted.freq = StreamRate;
     wanted.format = AUDIO_S16SYS;
@@ -105,7 +100,7 @@ void SetSdlTone(unsigned hz, std::uint64_t atUs) {
         return;
     }
     std::lock_guard<std::mutex> hold(Lock);
-    Queue.push_back(ToneChange{PlaceChange(Placement, atUs), hz});
+    Queue.push_back(ToneChange{PlaceChange(Placement, atUs, hz), hz});
 }
 
 void CloseSdlSpeaker() {

@@ -6,47 +6,66 @@
 namespace {
 
 constexpr double NominalPerUs = StreamRate / 1e6;
-// Two buffer periods ahead of the latest callback: a change always reaches the callback
-// before its place in the stream.
-constexpr double LatencySamples = 2 * StreamBufferSamples;
-// A change this close after the one before is placed from it.
+// How long the furthest the device asked for stays in the line: long enough to hold every
+// wake-up pattern a server repeats (wine skips a callback every 160 ms), short enough that a
+// late start or a stall no longer delays the next beep a second later.
+constexpr double RecentUs = 1000000;
+constexpr double DriftWindowUs = 250000;
+// Past this, a change starts afresh rather than following the last one.
 constexpr std::uint64_t FollowingUs = 2000000;
-// A callback this much off its line is a stall, not jitter.
-constexpr double StallUs = 3000;
+// A silence longer than any inside a cue: the next tone may come sooner than its rhythm.
+constexpr std::uint64_t LongSilenceUs = 500000;
+// A change goes this far past the line, for the callbacks' jitter; further while the
+// stream is young and its wake-up pattern not yet seen.
+constexpr double JitterSamples = StreamRate / 1000.0;
+constexpr double YoungSamples = 2 * StreamBufferSamples;
+constexpr double YoungUs = 1000000;
 
-// Stream samples a microsecond of the clock, as the callbacks so far show it; the nominal
-// rate until they span a few buffers.
-double SamplesPerUs(const StreamPlacement& stream) {
-    if (stream.count < 3 || stream.latestUs - stream.firstUs < 20000) {
-        return NominalPerUs;
-    }
-    const double n = stream.count;
-    const double variance = n * stream.sumUsUs - stream.sumUs * stream.sumUs;
-    return variance > 0 ? (n * stream.sumUsSample - stream.sumUs * stream.sumSample) / variance
-                        : NominalPerUs;
+double Median(double* values, int count) {
+    std::sort(values, values + count);
+    return count % 2 == 1 ? values[count / 2] : (values[count / 2 - 1] + values[count / 2]) / 2;
 }
 
-double PlaceAt(const StreamPlacement& stream, std::uint64_t atUs) {
-    const double perUs = SamplesPerUs(stream);
-    const double ahead =
-        stream.count == 0
-            ? (static_cast<double>(atUs) - static_cast<double>(stream.openedAtUs)) * NominalPerUs +
-                  LatencySamples
-            : stream.latestSample + (static_cast<double>(atUs) - stream.latestUs) * perUs +
-                  LatencySamples;
-    if (stream.placed && atUs >= stream.placedAtUs && atUs - stream.placedAtUs <= FollowingUs) {
-        const double following =
-            stream.placedSample + static_cast<double>(atUs - stream.placedAtUs) * perUs;
-        // Unless the stream has caught up with the cue (a callback has already filled the
-        // place), or a stalled device has left the cue far ahead of it: after a stall the
-        // rest of the cue keeps its rhythm, a little later.
-        const double filled = stream.count == 0 ? 0 : stream.latestSample + StreamBufferSamples;
-        if (following >= filled + 32 && following <= ahead + 8 * StreamBufferSamples) {
-            return following;
+// The device's samples a microsecond: the nominal rate plus the median slope of the windows'
+// furthest ends, so that one stall or one burst does not bend it; nominal until a second of
+// windows.
+double MeasuredPerUs(const StreamPlacement& stream) {
+    const int windows = std::min(stream.windowCount, DriftWindows);
+    if (windows < 5) {
+        return NominalPerUs;
+    }
+    double slopes[DriftWindows];
+    for (int k = 1; k < windows; ++k) {
+        slopes[k - 1] = (stream.windowLeads[k] - stream.windowLeads[k - 1]) / DriftWindowUs;
+    }
+    return NominalPerUs + Median(slopes, windows - 1);
+}
+
+void CloseWindow(StreamPlacement& stream) {
+    if (stream.windowCount >= DriftWindows) {
+        std::copy(stream.windowLeads + 1, stream.windowLeads + DriftWindows, stream.windowLeads);
+        stream.windowLeads[DriftWindows - 1] = stream.windowLead;
+    } else {
+        stream.windowLeads[stream.windowCount] = stream.windowLead;
+    }
+    ++stream.windowCount;
+    stream.samplesPerUs = MeasuredPerUs(stream);
+}
+
+// The sample the device would ask for at atUs: the furthest any recent callback asked for,
+// carried on at the device's rate.
+double LineAt(const StreamPlacement& stream, double atUs) {
+    if (stream.recentCount == 0) {
+        return (atUs - static_cast<double>(stream.openedAtUs)) * NominalPerUs + StreamBufferSamples;
+    }
+    double line = stream.filledSample;
+    for (int k = 0; k < stream.recentCount; ++k) {
+        if (atUs - stream.recentUs[k] <= RecentUs) {
+            line = std::max(line, stream.recentEnd[k] +
+                                      (atUs - stream.recentUs[k]) * stream.samplesPerUs);
         }
     }
-    // Changes keep their order.
-    return std::max(ahead, stream.placed ? stream.placedSample : 0.0);
+    return line;
 }
 
 } // namespace
@@ -56,32 +75,49 @@ void StartStream(StreamPlacement& stream, std::uint64_t openedAtUs) {
     stream.openedAtUs = openedAtUs;
 }
 
-void RecordCallback(StreamPlacement& stream, std::uint64_t nowUs, std::int64_t firstSample) {
+void RecordCallback(StreamPlacement& stream, std::uint64_t nowUs, std::int64_t firstSample,
+                    int count) {
     const auto now = static_cast<double>(nowUs);
-    const auto sample = static_cast<double>(firstSample);
-    if (stream.count == 0) {
-        stream.firstUs = now;
+    const double end = static_cast<double>(firstSample + count);
+    stream.filledSample = std::max(stream.filledSample, end);
+    stream.recentUs[stream.recentNext] = now;
+    stream.recentEnd[stream.recentNext] = end;
+    stream.recentNext = (stream.recentNext + 1) % RecentCallbacks;
+    stream.recentCount = std::min(stream.recentCount + 1, RecentCallbacks);
+    if (stream.callbacks == 0) {
+        stream.firstCallbackUs = now;
+        stream.windowStartUs = now;
+        stream.windowLead = end - now * NominalPerUs;
+    } else if (now - stream.windowStartUs >= DriftWindowUs) {
+        CloseWindow(stream);
+        stream.windowStartUs = now;
+        stream.windowLead = end - now * NominalPerUs;
     } else {
-        const double off =
-            now - stream.latestUs - (sample - stream.latestSample) / SamplesPerUs(stream);
-        if (off > StallUs || off < -StallUs) {
-            stream.stalledUs += off;
-        }
+        stream.windowLead = std::max(stream.windowLead, end - now * NominalPerUs);
     }
-    const double us = now - stream.stalledUs - stream.firstUs;
-    stream.count += 1;
-    stream.sumUs += us;
-    stream.sumSample += sample;
-    stream.sumUsUs += us * us;
-    stream.sumUsSample += us * sample;
-    stream.latestUs = now;
-    stream.latestSample = sample;
+    ++stream.callbacks;
 }
 
-std::int64_t PlaceChange(StreamPlacement& stream, std::uint64_t atUs) {
-    stream.placedSample = PlaceAt(stream, atUs);
-    stream.placedAtUs = atUs;
+std::int64_t PlaceChange(StreamPlacement& stream, std::uint64_t atUs, unsigned hz) {
+    const auto at = static_cast<double>(atUs);
+    const bool young = stream.callbacks == 0 || at - stream.firstCallbackUs < YoungUs;
+    const double fresh = LineAt(stream, at) + (young ? YoungSamples : JitterSamples);
+    double sample = fresh;
+    if (stream.placed && atUs >= stream.placedAtUs && atUs - stream.placedAtUs <= FollowingUs) {
+        const double following =
+            stream.placedSample +
+            static_cast<double>(atUs - stream.placedAtUs) * stream.samplesPerUs;
+        const bool afterLongSilence =
+            stream.placedHz == 0 && atUs - stream.placedAtUs >= LongSilenceUs;
+        sample = afterLongSilence ? std::min(following, fresh) : following;
+    }
+    // Never into a buffer the device already has: a change that comes too late for its
+    // place sounds in the next buffer, and the rest of the cue follows it from there.
+    sample = std::max({sample, stream.filledSample, stream.placed ? stream.placedSample : 0.0});
     stream.placed = true;
+    stream.placedAtUs = atUs;
+    stream.placedSample = sample;
+    stream.placedHz = hz;
     // The nearest sample, a half taken up: a place is never below 0.
-    return static_cast<std::int64_t>(std::llround(stream.placedSample));
+    return static_cast<std::int64_t>(std::llround(sample));
 }

@@ -1,37 +1,54 @@
 #pragma once
-// Where the speaker's changes go in an audio stream whose clock is not quite the system's
-// (SDL's disk driver runs 5 % fast; a sound card a little off). Clock time turns into
-// samples at the rate the device really takes them: the slope of a straight line through
-// all its callbacks, stream sample against clock. The changes of a cue follow each other
-// in samples, each placed from the one before it, so the callbacks' jitter never reaches a
-// tone's length; the first change after a pause is placed from the latest callback, two
-// buffers ahead of it. A device that stalls (a late callback, or a burst of early ones to
-// catch up) keeps its rate: the cue goes on in its rhythm, a little later. Used under the speaker's
-// lock by the game and the audio thread.
+// Where the speaker's changes go in an audio stream whose callbacks are no clock: a sound
+// server may ask for two or three buffers at one wake-up, take periods of another size than
+// the buffer's (wine's 480 frames against SDL's 512 samples), start late or stall. What holds
+// is what the device took: samples, at its nominal rate, its drift measured over seconds.
+//
+// The changes of a cue follow each other in samples, each placed from the one before it at
+// the device's rate, so no callback pattern reaches a tone's length. The first change after
+// a long silence goes into the next buffer the device will take, at its moment within it:
+// the line of the furthest the device has asked for lately, going on at its rate. Used under
+// the speaker's lock by the game and the audio thread.
 #include <cstdint>
 
 constexpr int StreamRate = 48000;
 constexpr int StreamBufferSamples = 512;
 
+// The callbacks of the last second, for the line of the furthest asked for.
+constexpr int RecentCallbacks = 256;
+// The drift: the furthest asked for in windows of a quarter second, against the nominal rate.
+constexpr int DriftWindows = 9;
+
 struct StreamPlacement {
     std::uint64_t openedAtUs = 0;
-    // The callbacks so far: sums of clock (from the first callback) and stream sample, and
-    // of their squares and products; the latest one.
-    double count = 0, sumUs = 0, sumSample = 0, sumUsUs = 0, sumUsSample = 0;
-    double firstUs = 0;
-    double latestUs = 0, latestSample = 0;
-    // How much later than its line the device runs after its stalls: the line is fitted
-    // through the callbacks less that, so a stall moves where the stream is, not its rate.
-    double stalledUs = 0;
+    double samplesPerUs = StreamRate / 1e6;
+    // The end of what the callbacks have filled: the next buffer starts here.
+    double filledSample = 0;
+    int callbacks = 0;
+    double firstCallbackUs = 0;
+    // Each recent callback's clock and the end of what it filled, oldest overwritten first.
+    double recentUs[RecentCallbacks] = {};
+    double recentEnd[RecentCallbacks] = {};
+    int recentCount = 0;
+    int recentNext = 0;
+    // The window being measured: its start and its furthest end less the nominal rate's
+    // samples; the last windows' furthest ends, oldest first.
+    double windowStartUs = 0;
+    double windowLead = 0;
+    double windowLeads[DriftWindows] = {};
+    int windowCount = 0;
     // The last change placed.
     bool placed = false;
     std::uint64_t placedAtUs = 0;
     double placedSample = 0;
+    unsigned placedHz = 0;
 };
 
 // A new stream, its sample 0 taken at openedAtUs until a callback says otherwise.
 void StartStream(StreamPlacement& stream, std::uint64_t openedAtUs);
-// The audio thread's callback at nowUs, about to fill the stream from firstSample on.
-void RecordCallback(StreamPlacement& stream, std::uint64_t nowUs, std::int64_t firstSample);
-// The stream sample at which a change made at atUs takes effect.
-std::int64_t PlaceChange(StreamPlacement& stream, std::uint64_t atUs);
+// The audio thread's callback at nowUs, about to fill count samples from firstSample on.
+void RecordCallback(StreamPlacement& stream, std::uint64_t nowUs, std::int64_t firstSample,
+                    int count);
+// The stream sample at which a change to hz made at atUs takes effect: never in a buffer the
+// device already has.
+std::int64_t PlaceChange(StreamPlacement& stream, std::uint64_t atUs, unsigned hz);
