@@ -19,6 +19,11 @@
 namespace {
 
 constexpr std::int16_t Amplitude = 6000;
+// The first buffers come at once; a device that has not asked for any by then starts late.
+constexpr std::uint64_t QuietUs = 3000;
+constexpr std::uint64_t FirstBuffersUs = 200000;
+// Shorter than any silence of the cues.
+constexpr std::int64_t NoSilenceSamples = StreamRate / 2000;
 
 struct ToneChange {
     std::int64_t sample;
@@ -55,12 +60,42 @@ void FillAudio(void*, Uint8* stream, int length) {
     }
     for (int i = 0; i < count; ++i) {
         while (!Scheduled.empty() && Scheduled.front().sample <= StreamSample + i) {
-            SetVoiceTone(Voice, Scheduled.front().hz, StreamRate);
+            const ToneChange change = Scheduled.front();
             Scheduled.pop_front();
+            // A silence that ends as it starts (a cue's closing silence as the next cue
+            // begins) is none: the tone goes on without a zero or a jump of its phase.
+            if (change.hz != 0 || Scheduled.empty() ||
+                Scheduled.front().sample >= change.sample + NoSilenceSamples) {
+                SetVoiceTone(Voice, change.hz, StreamRate);
+            }
         }
         out[i] = NextVoiceSample(Voice, Amplitude);
     }
     StreamSample += count;
+}
+
+// A sound server asks for its whole buffer as the stream opens: until it has, the first
+// cue could not be placed past what it takes, and the rest of the cue would lag its start.
+void WaitForFirstBuffers() {
+    const std::uint64_t startUs = SdlNowUs();
+    int seen = 0;
+    std::uint64_t lastUs = startUs;
+    for (;;) {
+        const std::uint64_t nowUs = SdlNowUs();
+        int callbacks = 0;
+        {
+            std::lock_guard<std::mutex> hold(Lock);
+            callbacks = Placement.callbacks;
+        }
+        if (callbacks != seen) {
+            seen = callbacks;
+            lastUs = nowUs;
+        }
+        if ((seen > 0 && nowUs - lastUs >= QuietUs) || nowUs - startUs >= FirstBuffersUs) {
+            return;
+        }
+        SDL_Delay(1);
+    }
 }
 
 } // namespace
@@ -93,6 +128,7 @@ void OpenSdlSpeaker() {
         StartStream(Placement, SdlNowUs());
     }
     SDL_PauseAudioDevice(Device, 0);
+    WaitForFirstBuffers();
 }
 
 void SetSdlTone(unsigned hz, std::uint64_t atUs) {

@@ -1,0 +1,220 @@
+// The speaker as a player hears it: the game's cues through SDL's PulseAudio output to a
+// sound server of the test's own, its sink's monitor recorded, cut into tones and silences
+// and held against the cues as designed, at the buffers a server may give: its default, the
+// larger ones of PULSE_LATENCY_MSEC, and a sink that starts late.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+#include "bench/stream_segments.h"
+#include "game/sound_cues.h"
+#include "platform/sdl/sdl_devices.h"
+#include "platform/sound/speaker.h"
+#include "platform/system/options.h"
+#include "tests/scripted_run.h"
+#include "tests/sound_server.h"
+#include "tests/system_helpers.h"
+#include "tests/tone_spectrum.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int Rate = 48000;
+constexpr double SdlBufferMs = 512 * 1000.0 / Rate;
+
+struct ServerCase {
+    std::string name;
+    std::string latencyMs; // PULSE_LATENCY_MSEC; empty: the server's own choice
+    double serverBufferMs; // the buffer the server then keeps
+    bool lateStart;        // the sink wakes from its suspension a while after the game opened
+};
+
+void PrintTo(const ServerCase& server, std::ostream* out) {
+    *out << server.name;
+}
+
+const ServerCase Cases[] = {
+    {"DefaultBuffer", "", SdlBufferMs, false},
+    {"Latency30", "30", 30, false},
+    {"Latency60", "60", 60, false},
+    {"LateStart", "", SdlBufferMs, true},
+};
+
+// The cue's tones and silences; its last silence is the gap to whatever comes next, which
+// the cue does not fix, unless the next cue follows at once.
+void AddCue(std::vector<ExpectedStep>& steps, const std::vector<CueStep>& cue, bool joined) {
+    for (const SoundStretch& stretch : CueStretches(cue)) {
+        if (!steps.empty() && steps.back().hz == stretch.hz && steps.back().ms >= 0) {
+            steps.back().ms += static_cast<double>(stretch.ms);
+        } else {
+            steps.push_back({stretch.hz, static_cast<double>(stretch.ms)});
+        }
+    }
+    if (steps.back().hz == 0) {
+        if (joined && steps.back().ms == 0) {
+            steps.pop_back();
+        } else {
+            steps.back().ms = -1;
+        }
+    }
+}
+
+// The sounding stretches of the recording: [begin, end) of each run of non-zero samples.
+std::vector<std::pair<std::size_t, std::size_t>>
+SoundingStretches(const std::vector<std::int16_t>& samples) {
+    std::vector<std::pair<std::size_t, std::size_t>> stretches;
+    for (std::size_t i = 0; i < samples.size();) {
+        if (samples[i] == 0) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < samples.size() && samples[end] != 0) {
+            ++end;
+        }
+        stretches.emplace_back(i, end);
+        i = end;
+    }
+    return stretches;
+}
+
+double MsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+class SoundServerTest : public testing::TestWithParam<ServerCase> {
+  protected:
+    void SetUp() override { folder = MakeTempFolder(); }
+    void TearDown() override {
+        server.Stop();
+        RemoveFolder(folder);
+    }
+    std::string folder;
+    SoundServer server;
+};
+
+TEST_P(SoundServerTest, EveryStepOfTheCuesSoundsAtItsLengthAndTheBeepSoonAfterItsPress) {
+    const ServerCase& test = GetParam();
+    std::string error;
+    ASSERT_TRUE(server.Start(folder, error)) << error;
+    ASSERT_TRUE(server.StartRecording(error)) << error;
+    SetEnvironment("PULSE_SERVER", server.Address());
+    SetEnvironment("SDL_AUDIODRIVER", "pulseaudio");
+    if (test.latencyMs.empty()) {
+        unsetenv("PULSE_LATENCY_MSEC");
+    } else {
+        SetEnvironment("PULSE_LATENCY_MSEC", test.latencyMs);
+    }
+    std::thread waking;
+    if (test.lateStart) {
+        ASSERT_EQ(server.Control({"suspend-sink", "speaker", "1"}), 0);
+        waking = std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            server.Control({"suspend-sink", "speaker", "0"});
+        });
+    }
+    UseDevices(SdlDevices());
+    MutableOptions().mute = false;
+    // As the game plays them: the title at the start, a click's beep, and the last letter's
+    // beep running into the win jingle; then a lost game.
+    const Clock::time_point opened = Clock::now();
+    OpenSpeaker();
+    PlayCue(TitleJingle);
+    WaitMs(700);
+    const Clock::time_point firstPress = Clock::now();
+    PlayCue(ClickBeep);
+    WaitMs(900);
+    const Clock::time_point secondPress = Clock::now();
+    PlayCue(ClickBeep);
+    PlayCue(WinJingle);
+    WaitMs(300);
+    PlayCue(LossJingle);
+    CloseSpeaker();
+    if (waking.joinable()) {
+        waking.join();
+    }
+    const Recording recording = server.Stop();
+
+    std::vector<ExpectedStep> expected;
+    AddCue(expected, ExpectedCues().title, false);
+    // The beeps start the sounding stretches that follow the title's.
+    std::size_t firstBeep = 0;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        firstBeep += expected[k].hz != 0 && (k == 0 || expected[k - 1].hz == 0) ? 1 : 0;
+    }
+    AddCue(expected, ExpectedCues().click, false);
+    AddCue(expected, ExpectedCues().click, true);
+    AddCue(expected, ExpectedCues().win, false);
+    AddCue(expected, ExpectedCues().loss, false);
+    const StreamCheck check = CheckStream(recording.samples, Rate, Rate, expected);
+    ASSERT_TRUE(check.matched) << check.failure;
+
+    // Every step within 1 ms and 0.3 % of its length.
+    std::size_t measured = 0;
+    for (const ExpectedStep& step : expected) {
+        if (measured == check.measuredMs.size()) {
+            break;
+        }
+        const double ms = check.measuredMs[measured++];
+        if (step.ms >= 0) {
+            EXPECT_NEAR(ms, step.ms, 1 + 0.003 * step.ms) << step.hz << " Hz, step " << measured;
+        }
+    }
+    std::ostringstream worst;
+    worst << check.worstErrorMs;
+    RecordProperty("worst_step_error_ms", worst.str());
+
+    // Each tone that sounds alone clean; the beeps within one of SDL's buffers and the
+    // server's after their presses (a millisecond more for the recording's own reads).
+    const auto stretches = SoundingStretches(recording.samples);
+    std::vector<unsigned> alone;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const bool toneAlone = expected[k].hz != 0 && (k == 0 || expected[k - 1].hz == 0) &&
+                               (k + 1 == expected.size() || expected[k + 1].hz == 0);
+        const bool groupStart = expected[k].hz != 0 && (k == 0 || expected[k - 1].hz == 0);
+        if (groupStart) {
+            alone.push_back(toneAlone ? expected[k].hz : 0);
+        }
+    }
+    ASSERT_EQ(alone.size(), stretches.size());
+    const std::size_t edge = Rate * 3 / 1000;
+    for (std::size_t k = 0; k < stretches.size(); ++k) {
+        if (alone[k] != 0) {
+            EXPECT_GE(OffHarmonicDecibels(recording.samples, stretches[k].first + edge,
+                                          stretches[k].second - edge, alone[k], Rate),
+                      50)
+                << alone[k] << " Hz, stretch " << k;
+        }
+    }
+    if (!test.lateStart) {
+        const double limitMs = SdlBufferMs + test.serverBufferMs + 1;
+        const double firstMs =
+            MsBetween(firstPress, PlayedAt(recording, stretches[firstBeep].first));
+        const double secondMs =
+            MsBetween(secondPress, PlayedAt(recording, stretches[firstBeep + 1].first));
+        RecordProperty("press_to_sound_ms",
+                       std::to_string(firstMs) + " " + std::to_string(secondMs));
+        EXPECT_LE(firstMs, limitMs);
+        EXPECT_LE(secondMs, limitMs);
+        std::cerr << test.name << ": worst step error " << check.worstErrorMs << " ms ("
+                  << check.worstStep << "), press to sound " << firstMs << " and " << secondMs
+                  << " ms\n";
+    } else {
+        // The sink did wake late: the title sounded after it.
+        const double startMs = MsBetween(opened, PlayedAt(recording, stretches[0].first));
+        EXPECT_GE(startMs, 250);
+        std::cerr << test.name << ": worst step error " << check.worstErrorMs << " ms ("
+                  << check.worstStep << "), the title's first sample " << startMs
+                  << " ms after the open\n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, SoundServerTest, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<ServerCase>& info) {
+                             return info.param.name;
+                         });
+
+} // namespace
