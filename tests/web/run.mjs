@@ -1,7 +1,7 @@
 // End-to-end tests of the browser build in a real headless Chromium, against the native
 // headless build on the same seed and picks: as on a desktop (desktop.mjs), on phones
-// (phone.mjs), installed and offline (offline.mjs), and the page's server (server.mjs); then
-// their core in Firefox ESR and WebKitGTK (engines.mjs).
+// (phone.mjs), installed and offline (offline.mjs), the page's server (server.mjs), and heard
+// through a sound server (sound.mjs); then their core in Firefox ESR and WebKitGTK (engines.mjs).
 //   node tests/web/run.mjs WEB_FOLDER NATIVE_BINARY
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -19,6 +19,7 @@ import { tests as offlineTests } from './offline.mjs';
 import { tests as phoneTests } from './phone.mjs';
 import { tests as serverTests } from './server.mjs';
 import { launchWebKit } from './webkit.mjs';
+import { tests as soundTests } from './sound.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webFolder = resolve(process.argv[2] || join(here, '../../build/web'));
@@ -100,7 +101,13 @@ async function main() {
     let passed = 0;
     let failed = 0;
     try {
-        for (const { name, body } of [...desktopTests, ...phoneTests, ...offlineTests, ...serverTests]) {
+        for (const { name, body } of [
+            ...desktopTests,
+            ...phoneTests,
+            ...offlineTests,
+            ...serverTests,
+            ...soundTests,
+        ]) {
             if (!name.includes(only)) {
                 continue;
             }
@@ -135,7 +142,7 @@ async function main() {
                 return { page, context };
             };
             try {
-                await body({ open, persistent, watch, native, browser, webFolder });
+                await body({ open, persistent, watch, native, browser, webFolder, url });
                 assert.deepEqual(errorLists.flat(), [], 'the page reported errors');
                 report(name, null);
                 ++passed;

@@ -1,13 +1,28 @@
 'use strict';
-// The PC speaker as a square-wave oscillator of Web Audio. Each change comes stamped with the
-// game's clock and is placed at that moment on the audio clock, a fixed latency ahead, so
-// that every tone and every silence lasts what its cue says.
+// The PC speaker as an oscillator of Web Audio playing the desktop's own wave: the square's
+// odd harmonics under 20 kHz at the desktop's amplitude. Each change comes stamped with the
+// game's clock and is placed at that moment on the audio clock, a short lead ahead, so that
+// every tone and every silence lasts what its cue says.
+//
+// A browser starts sound only inside an event that carries the user's activation, and may
+// suspend it at any time (WebKit on a phone: the app sent to the background, a call). Every
+// such event resumes the context while it is not running, and so does the page coming back.
 
 const PageSpeaker = (function () {
-    // Far enough ahead that a change always arrives before its moment, whatever the page was
-    // busy with; the game's clock itself may stand up to 30 ms behind real time.
-    const Latency = 0.06;
-    const Loudness = 0.15;
+    // Ahead of the audio clock for a cue's first change: the audio clock moves in the
+    // device's buffers (10 ms), and a change must reach the audio thread before its moment.
+    const Lead = 0.015;
+    // A change due this close to the present is too late for its place in its cue: the cue
+    // is placed again from the present.
+    const TooLate = 0.002;
+    // A silence longer than any inside a cue: the next tone starts afresh, a lead ahead.
+    const LongSilence = 0.5;
+    // The desktop's amplitude, of full scale.
+    const Loudness = 6000 / 32768;
+    // The square's harmonics up to 20 kHz for its lowest tone; the browser drops those above
+    // its Nyquist frequency at each pitch.
+    const Harmonics = 400;
+    const ActivationEvents = ['pointerup', 'click', 'touchend', 'keydown'];
 
     let audio = null;
     let oscillator = null;
@@ -16,33 +31,77 @@ const PageSpeaker = (function () {
     // placed while it is off, so that turning it on mid-cue sounds the rest of the cue.
     let output = null;
     let muted = false;
+    // Whether the game asked for sound: only then does an activation make the context.
+    let wanted = false;
     let offset = null;
+    let last = null; // the last change placed: { hz, stamp }
     // Every change of this run of the game placed, for the tests: { hz, at: audio clock,
     // stamp: game clock } in s.
     const tones = [];
 
+    function squareWave(context) {
+        const real = new Float32Array(Harmonics + 1);
+        const imag = new Float32Array(Harmonics + 1);
+        for (let n = 1; n <= Harmonics; n += 2) {
+            imag[n] = 4 / (Math.PI * n);
+        }
+        return context.createPeriodicWave(real, imag, { disableNormalization: true });
+    }
+
+    function create() {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) {
+            return;
+        }
+        audio = new Context({ latencyHint: 'interactive' });
+        oscillator = audio.createOscillator();
+        oscillator.setPeriodicWave(squareWave(audio));
+        volume = audio.createGain();
+        volume.gain.value = 0;
+        output = audio.createGain();
+        output.gain.value = muted ? 0 : 1;
+        oscillator.connect(volume).connect(output).connect(audio.destination);
+        oscillator.start();
+        audio.addEventListener('statechange', () => {
+            if (audio.state !== 'running' && document.visibilityState === 'visible') {
+                resume();
+            }
+        });
+    }
+
+    // Resuming outside an activation may be refused; the next activation tries again.
+    function resume() {
+        if (audio !== null && audio.state !== 'running' && audio.state !== 'closed') {
+            audio.resume().catch(() => {});
+        }
+    }
+
+    // Inside an event that carries activation.
+    function wake() {
+        if (!wanted) {
+            return;
+        }
+        if (audio === null) {
+            create();
+        }
+        resume();
+    }
+
+    for (const name of ActivationEvents) {
+        window.addEventListener(name, wake, true);
+    }
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'visible') {
+            resume();
+        }
+    });
+    window.addEventListener('pageshow', resume);
+
     return {
-        // Called inside the start tap: only then may a page start sound. The one audio context
-        // serves every run of the game; a browser may have suspended it since.
+        // Called inside the start tap. The one audio context serves every run of the game.
         open() {
-            const Context = window.AudioContext || window.webkitAudioContext;
-            if (audio !== null) {
-                audio.resume();
-                return;
-            }
-            if (!Context) {
-                return;
-            }
-            audio = new Context();
-            oscillator = audio.createOscillator();
-            oscillator.type = 'square';
-            volume = audio.createGain();
-            volume.gain.value = 0;
-            output = audio.createGain();
-            output.gain.value = muted ? 0 : 1;
-            oscillator.connect(volume).connect(output).connect(audio.destination);
-            oscillator.start();
-            audio.resume();
+            wanted = true;
+            wake();
         },
         get audio() {
             return audio;
@@ -61,6 +120,7 @@ const PageSpeaker = (function () {
         // the present.
         restartClock() {
             offset = null;
+            last = null;
             tones.length = 0;
         },
         // hz 0 silences; stamp is the game's clock in seconds when the game made the change.
@@ -70,11 +130,13 @@ const PageSpeaker = (function () {
             }
             const now = audio.currentTime;
             let at = offset === null ? NaN : stamp + offset;
-            // The two clocks drift apart slowly, and a hidden tab's audio clock stops: placed
-            // from the present again, the next changes keep their spacing.
-            if (!(at >= now + Latency / 10 && at <= now + 4 * Latency)) {
-                offset = now + Latency - stamp;
-                at = now + Latency;
+            // A cue's first change after a long silence, and one that came too late for its
+            // place (the page was busy; a hidden tab's audio clock stops), start from the
+            // present: the next changes keep their spacing from there.
+            const afresh = last === null || (last.hz === 0 && stamp - last.stamp >= LongSilence);
+            if (afresh || !(at >= now + TooLate && at <= now + LongSilence)) {
+                offset = now + Lead - stamp;
+                at = now + Lead;
             }
             if (hz > 0) {
                 oscillator.frequency.setValueAtTime(hz, at);
@@ -82,6 +144,7 @@ const PageSpeaker = (function () {
             } else {
                 volume.gain.setValueAtTime(0, at);
             }
+            last = { hz, stamp };
             tones.push({ hz, at, stamp });
         },
     };
