@@ -1,7 +1,7 @@
 // The speaker as a player hears it: the game's cues through SDL's PulseAudio output to a
 // sound server of the test's own, its sink's monitor recorded, cut into tones and silences
-// and held against the cues as designed, at the buffers a server may give: its default, the
-// larger ones of PULSE_LATENCY_MSEC, and a sink that starts late.
+// and held against the cues as designed, at the server buffer the game asks for, at the
+// larger ones a player may set (PULSE_LATENCY_MSEC), and on a sink that starts late.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_devices.h"
 #include "platform/sound/speaker.h"
 #include "platform/system/options.h"
+#include "tests/heard_steps.h"
 #include "tests/scripted_run.h"
 #include "tests/sound_server.h"
 #include "tests/system_helpers.h"
@@ -27,7 +28,7 @@ constexpr double SdlBufferMs = 512 * 1000.0 / Rate;
 
 struct ServerCase {
     std::string name;
-    std::string latencyMs; // PULSE_LATENCY_MSEC; empty: the server's own choice
+    std::string latencyMs; // PULSE_LATENCY_MSEC as the player set it; empty: the game's choice
     double serverBufferMs; // the buffer the server then keeps
     bool lateStart;        // the sink wakes from its suspension a while after the game opened
 };
@@ -36,50 +37,13 @@ void PrintTo(const ServerCase& server, std::ostream* out) {
     *out << server.name;
 }
 
+// Unless the player chose a buffer, the game asks the server for 20 ms.
 const ServerCase Cases[] = {
-    {"DefaultBuffer", "", SdlBufferMs, false},
+    {"TheGamesOwnBuffer", "", 20, false},
     {"Latency30", "30", 30, false},
     {"Latency60", "60", 60, false},
-    {"LateStart", "", SdlBufferMs, true},
+    {"LateStart", "", 20, true},
 };
-
-// The cue's tones and silences; its last silence is the gap to whatever comes next, which
-// the cue does not fix, unless the next cue follows at once.
-void AddCue(std::vector<ExpectedStep>& steps, const std::vector<CueStep>& cue, bool joined) {
-    for (const SoundStretch& stretch : CueStretches(cue)) {
-        if (!steps.empty() && steps.back().hz == stretch.hz && steps.back().ms >= 0) {
-            steps.back().ms += static_cast<double>(stretch.ms);
-        } else {
-            steps.push_back({stretch.hz, static_cast<double>(stretch.ms)});
-        }
-    }
-    if (steps.back().hz == 0) {
-        if (joined && steps.back().ms == 0) {
-            steps.pop_back();
-        } else {
-            steps.back().ms = -1;
-        }
-    }
-}
-
-// The sounding stretches of the recording: [begin, end) of each run of non-zero samples.
-std::vector<std::pair<std::size_t, std::size_t>>
-SoundingStretches(const std::vector<std::int16_t>& samples) {
-    std::vector<std::pair<std::size_t, std::size_t>> stretches;
-    for (std::size_t i = 0; i < samples.size();) {
-        if (samples[i] == 0) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < samples.size() && samples[end] != 0) {
-            ++end;
-        }
-        stretches.emplace_back(i, end);
-        i = end;
-    }
-    return stretches;
-}
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -139,16 +103,13 @@ TEST_P(SoundServerTest, EveryStepOfTheCuesSoundsAtItsLengthAndTheBeepSoonAfterIt
     const Recording recording = server.Stop();
 
     std::vector<ExpectedStep> expected;
-    AddCue(expected, ExpectedCues().title, false);
+    AddHeardCue(expected, ExpectedCues().title, false);
     // The beeps start the sounding stretches that follow the title's.
-    std::size_t firstBeep = 0;
-    for (std::size_t k = 0; k < expected.size(); ++k) {
-        firstBeep += expected[k].hz != 0 && (k == 0 || expected[k - 1].hz == 0) ? 1 : 0;
-    }
-    AddCue(expected, ExpectedCues().click, false);
-    AddCue(expected, ExpectedCues().click, true);
-    AddCue(expected, ExpectedCues().win, false);
-    AddCue(expected, ExpectedCues().loss, false);
+    const std::size_t firstBeep = SoundingCount(expected);
+    AddHeardCue(expected, ExpectedCues().click, false);
+    AddHeardCue(expected, ExpectedCues().click, true);
+    AddHeardCue(expected, ExpectedCues().win, false);
+    AddHeardCue(expected, ExpectedCues().loss, false);
     const StreamCheck check = CheckStream(recording.samples, Rate, Rate, expected);
     ASSERT_TRUE(check.matched) << check.failure;
 

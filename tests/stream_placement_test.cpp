@@ -147,8 +147,11 @@ TEST_P(StreamPlacementTest, EveryStepKeepsItsLengthAndABeepGoesIntoTheNextBuffer
 
     // A cue after a long silence sounds as soon as the device's wake-ups let the rest of it
     // keep its rhythm: past the furthest they ask for, at most the device's buffer and one of
-    // SDL's after it was made, and 2 ms for the callbacks' jitter.
-    const double soonestMs = (pattern.bufferSamples + StreamBufferSamples) * 1000.0 / StreamRate;
+    // SDL's after it was made, a quarter of a wake-up's samples for one that asks for more
+    // than the last, and 2 ms for the callbacks' jitter.
+    const double soonestMs =
+        (pattern.bufferSamples + StreamBufferSamples + pattern.periodSamples / 4.0) * 1000.0 /
+        StreamRate;
     for (const PlayedChange& first : {loss.front(), click.front()}) {
         EXPECT_GE(first.heardUs, first.soonestUs);
         EXPECT_LE((first.heardUs - first.atUs) / 1000, soonestMs + 2);

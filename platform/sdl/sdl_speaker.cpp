@@ -22,6 +22,8 @@ constexpr std::int16_t Amplitude = 6000;
 // The first buffers come at once; a device that has not asked for any by then starts late.
 constexpr std::uint64_t QuietUs = 3000;
 constexpr std::uint64_t FirstBuffersUs = 200000;
+// The server's buffer: what the beep waits, beyond one of SDL's, for no dropout under load.
+constexpr const char* ServerBufferMs = "20";
 // Shorter than any silence of the cues.
 constexpr std::int64_t NoSilenceSamples = StreamRate / 2000;
 
@@ -98,9 +100,18 @@ void WaitForFirstBuffers() {
     }
 }
 
+// SDL asks PulseAudio (and PipeWire's server for it) to keep a single buffer of 10.7 ms:
+// a busy machine that holds the audio thread back longer empties it, and the player hears a
+// dropout inside a tone. A server buffer of its own, unless the player chose one (on Windows
+// the variable means nothing).
+void AskForServerBuffer() {
+    SDL_setenv("PULSE_LATENCY_MSEC", ServerBufferMs, 0);
+}
+
 } // namespace
 
 void OpenSdlSpeaker() {
+    AskForServerBuffer();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         WriteLine(stderr, std::string("levorne: no sound: ") + SDL_GetError());
         return;
@@ -117,7 +128,10 @@ void OpenSdlSpeaker() {
     wanted.samples = StreamBufferSamples;
     wanted.callback = FillAudio;
     SDL_AudioSpec obtained{};
-    Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    // The device's own period where it has one (WASAPI's 480 frames, under wine too): SDL
+    // then calls back as the device takes samples, with no buffer of its own in between to
+    // delay the beep.
+    Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (Device == 0) {
         WriteLine(stderr, std::string("levorne: no sound: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

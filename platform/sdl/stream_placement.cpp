@@ -20,6 +20,7 @@ constexpr std::uint64_t LongSilenceUs = 500000;
 constexpr double JitterSamples = StreamRate / 1000.0;
 constexpr double YoungSamples = 2 * StreamBufferSamples;
 constexpr double YoungUs = 1000000;
+constexpr double SpreadShare = 4;
 
 double Median(double* values, int count) {
     std::sort(values, values + count);
@@ -53,19 +54,33 @@ void CloseWindow(StreamPlacement& stream) {
 }
 
 // The sample the device would ask for at atUs: the furthest any recent callback asked for,
-// carried on at the device's rate.
-double LineAt(const StreamPlacement& stream, double atUs) {
+// carried on at the device's rate; and how far its callbacks spread under that, as the
+// wake-ups of a server that takes several buffers at once do.
+struct Line {
+    double sample;
+    double spread;
+};
+
+Line LineAt(const StreamPlacement& stream, double atUs) {
     if (stream.recentCount == 0) {
-        return (atUs - static_cast<double>(stream.openedAtUs)) * NominalPerUs + StreamBufferSamples;
+        return {(atUs - static_cast<double>(stream.openedAtUs)) * NominalPerUs +
+                    StreamBufferSamples,
+                0};
     }
-    double line = stream.filledSample;
+    double highest = stream.filledSample;
+    double lowest =
+        stream.filledSample +
+        (atUs - stream.recentUs[(stream.recentNext + RecentCallbacks - 1) % RecentCallbacks]) *
+            stream.samplesPerUs;
     for (int k = 0; k < stream.recentCount; ++k) {
         if (atUs - stream.recentUs[k] <= RecentUs) {
-            line = std::max(line, stream.recentEnd[k] +
-                                      (atUs - stream.recentUs[k]) * stream.samplesPerUs);
+            const double carried =
+                stream.recentEnd[k] + (atUs - stream.recentUs[k]) * stream.samplesPerUs;
+            highest = std::max(highest, carried);
+            lowest = std::min(lowest, carried);
         }
     }
-    return line;
+    return {highest, highest - lowest};
 }
 
 } // namespace
@@ -101,7 +116,11 @@ void RecordCallback(StreamPlacement& stream, std::uint64_t nowUs, std::int64_t f
 std::int64_t PlaceChange(StreamPlacement& stream, std::uint64_t atUs, unsigned hz) {
     const auto at = static_cast<double>(atUs);
     const bool young = stream.callbacks == 0 || at - stream.firstCallbackUs < YoungUs;
-    const double fresh = LineAt(stream, at) + (young ? YoungSamples : JitterSamples);
+    // A server that wakes later than it did asks for more at once than it did: a part of its
+    // spread more, so that the rest of the cue stays ahead of it.
+    const Line line = LineAt(stream, at);
+    const double fresh =
+        line.sample + (young ? YoungSamples : JitterSamples + line.spread / SpreadShare);
     double sample = fresh;
     if (stream.placed && atUs >= stream.placedAtUs && atUs - stream.placedAtUs <= FollowingUs) {
         const double following =

@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "tests/board_pixels.h"
+#include "tests/heard_steps.h"
 #include "tests/scripted_run.h"
+#include "tests/sound_server.h"
 #include "xclient/child_process.h"
 #include "xclient/x_window.h"
 
@@ -88,8 +90,10 @@ class WineTest : public testing::Test {
 
     // The window's game on the shipped data with seed 1 at scale 1 (or at the one it
     // chooses), its tones logged in tones.log of the test's folder and its output in
-    // output.txt.
-    ChildProcess StartWindowGame(bool choosingItsScale = false) {
+    // output.txt; its sound to SDL's disk driver unless told.
+    ChildProcess StartWindowGame(bool choosingItsScale = false,
+                                 const std::vector<std::string>& sound = {
+                                     "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=NUL"}) {
         CopyShippedData(folder + "/data");
         std::vector<std::string> command = {Wine().wine,  Wine().build + "/levorne.exe",
                                             "--data",     OnZ(folder) + "/data",
@@ -98,8 +102,7 @@ class WineTest : public testing::Test {
         if (!choosingItsScale) {
             command.insert(command.end(), {"--scale", "1"});
         }
-        return StartChild(command, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=NUL"},
-                          folder + "/output.txt");
+        return StartChild(command, sound, folder + "/output.txt");
     }
 
     std::string root;
@@ -402,6 +405,94 @@ TEST_P(DpiTest, TheWindowTakesTheLargestWholeScaleTheScreensRealPixelsHold) {
 INSTANTIATE_TEST_SUITE_P(Dpi, DpiTest, testing::Values(96, 144, 192),
                          [](const testing::TestParamInfo<int>& info) {
                              return "At" + std::to_string(info.param);
+                         });
+
+// The window's sound as a player hears it: through wine's PulseAudio driver (winepulse) to a
+// sound server of the test's own, by each of SDL's Windows outputs, its sink's monitor
+// recorded: the title jingle and two beeps, each step at its length, each beep soon after its
+// click and as soon after every click. WASAPI, SDL's first choice, calls back at the device's
+// period; DirectSound, its fallback, keeps a ring of its own buffers queued ahead.
+struct WineOutput {
+    std::string driver;
+    double clickToSoundMs;
+};
+
+void PrintTo(const WineOutput& output, std::ostream* out) {
+    *out << output.driver;
+}
+
+class WineSoundTest : public WineTest, public testing::WithParamInterface<WineOutput> {};
+
+TEST_P(WineSoundTest, EveryStepSoundsAtItsLengthAndEachBeepSoonAfterItsClick) {
+    Display* display = OpenXDisplay(Wine().display);
+    ASSERT_NE(display, nullptr) << "no X server at " << Wine().display;
+    SoundServer server;
+    std::string error;
+    fs::create_directories(root + "/sound");
+    ASSERT_TRUE(server.Start(root + "/sound", error)) << error;
+    ASSERT_TRUE(server.StartRecording(error)) << error;
+    ChildProcess game = StartWindowGame(
+        false, {"SDL_AUDIODRIVER=" + GetParam().driver, "PULSE_SERVER=" + server.Address()});
+    ASSERT_GT(game.pid, 0);
+    const Window window = FindProcessWindow(display, game.pid, 30s, 640);
+    ASSERT_NE(window, 0u) << "no window within 30 s\n" << ReadText(folder + "/output.txt");
+    WaitForImage(
+        display, window, [](const WindowImage& image) { return image.At(250, 240) == LightGrey; },
+        20s);
+    // The title is over once the board is drawn; then A (right) and Z (wrong) beep.
+    std::vector<std::chrono::steady_clock::time_point> clicks;
+    for (const char letter : {'A', 'Z'}) {
+        std::this_thread::sleep_for(900ms);
+        const auto [x, y] = CellCentre(letter);
+        clicks.push_back(std::chrono::steady_clock::now());
+        ClickAt(display, window, x, y);
+    }
+    std::this_thread::sleep_for(900ms);
+    SendDeleteMessage(display, window);
+    EXPECT_EQ(WaitForChild(game, 10s), std::optional<int>(0)) << ReadText(folder + "/output.txt");
+    StopChild(game);
+    XCloseDisplay(display);
+    const Recording recording = server.Stop();
+
+    std::vector<ExpectedStep> expected;
+    AddHeardCue(expected, ExpectedCues().title, false);
+    const std::size_t firstBeep = SoundingCount(expected);
+    AddHeardCue(expected, ExpectedCues().click, false);
+    AddHeardCue(expected, ExpectedCues().click, false);
+    const StreamCheck check = CheckStream(recording.samples, 48000, 48000, expected);
+    ASSERT_TRUE(check.matched) << check.failure;
+    std::size_t measured = 0;
+    for (const ExpectedStep& step : expected) {
+        if (measured == check.measuredMs.size()) {
+            break;
+        }
+        const double ms = check.measuredMs[measured++];
+        if (step.ms >= 0) {
+            EXPECT_NEAR(ms, step.ms, 1 + 0.003 * step.ms) << step.hz << " Hz, step " << measured;
+        }
+    }
+    const auto stretches = SoundingStretches(recording.samples);
+    std::vector<double> delays;
+    for (std::size_t k = 0; k < clicks.size(); ++k) {
+        const auto played = PlayedAt(recording, stretches[firstBeep + k].first);
+        delays.push_back(std::chrono::duration<double, std::milli>(played - clicks[k]).count());
+        EXPECT_GT(delays.back(), 0);
+        EXPECT_LE(delays.back(), GetParam().clickToSoundMs) << "beep " << k;
+    }
+    EXPECT_LE(std::abs(delays[1] - delays[0]), 12)
+        << "the beeps came " << delays[0] << " and " << delays[1] << " ms after their clicks";
+    std::cerr << GetParam().driver << ": worst step error " << check.worstErrorMs << " ms ("
+              << check.worstStep << "), click to sound " << delays[0] << " and " << delays[1]
+              << " ms\n";
+    RecordProperty("worst_step_error_us", static_cast<int>(check.worstErrorMs * 1000));
+    RecordProperty("click_to_sound_us", std::to_string(static_cast<int>(delays[0] * 1000)) + " " +
+                                            std::to_string(static_cast<int>(delays[1] * 1000)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, WineSoundTest,
+                         testing::Values(WineOutput{"wasapi", 40}, WineOutput{"directsound", 120}),
+                         [](const testing::TestParamInfo<WineOutput>& info) {
+                             return info.param.driver;
                          });
 
 // The program, the player's guide, the licences, and the data files as the Linux install
