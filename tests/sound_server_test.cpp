@@ -13,7 +13,6 @@
 #include "game/sound_cues.h"
 #include "platform/sdl/sdl_devices.h"
 #include "platform/sound/speaker.h"
-#include "platform/system/options.h"
 #include "tests/heard_steps.h"
 #include "tests/scripted_run.h"
 #include "tests/sound_server.h"
@@ -81,11 +80,10 @@ TEST_P(SoundServerTest, EveryStepOfTheCuesSoundsAtItsLengthAndTheBeepSoonAfterIt
         });
     }
     UseDevices(SdlDevices());
-    MutableOptions().mute = false;
     // As the game plays them: the title at the start, a click's beep, and the last letter's
     // beep running into the win jingle; then a lost game.
     const Clock::time_point opened = Clock::now();
-    OpenSpeaker();
+    OpenSpeaker(false);
     PlayCue(TitleJingle);
     WaitMs(700);
     const Clock::time_point firstPress = Clock::now();
