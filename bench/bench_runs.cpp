@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -14,6 +15,8 @@
 
 #include "bench/present_watch.h"
 #include "bench/process_stats.h"
+#include "tests/heard_steps.h"
+#include "tests/sound_server.h"
 #include "tests/stream_samples.h"
 #include "xclient/child_process.h"
 #include "xclient/x_window.h"
@@ -49,6 +52,53 @@ std::string ScriptClick(char letter) {
 std::vector<std::string> WindowEnvironment(const BenchSetup& setup, const std::string& stream) {
     return {"DISPLAY=" + setup.display, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + stream};
 }
+
+// A server of its own for one run, recording once its samples flow; its sink suspended for a
+// late start, woken by the returned thread 300 ms after the game starts.
+class RunServer {
+  public:
+    RunServer(const BenchSetup& setup, const ServerSound& sound) : sound(sound) {
+        folder = setup.folder + "/pulse";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::string error;
+        ok = server.Start(folder, error) && server.StartRecording(error) &&
+             (!sound.lateStart || server.Control({"suspend-sink", "speaker", "1"}) == 0);
+        failure = error;
+        environment = {"DISPLAY=" + setup.display, "SDL_AUDIODRIVER=pulseaudio",
+                       "PULSE_SERVER=" + server.Address()};
+        if (!sound.latencyMs.empty()) {
+            environment.push_back("PULSE_LATENCY_MSEC=" + sound.latencyMs);
+        }
+    }
+    ~RunServer() { Stop(); }
+    void GameStarted() {
+        if (sound.lateStart) {
+            waking = std::thread([this] {
+                std::this_thread::sleep_for(300ms);
+                server.Control({"suspend-sink", "speaker", "0"});
+            });
+        }
+    }
+    Recording Stop() {
+        if (waking.joinable()) {
+            waking.join();
+        }
+        Recording recording = server.Stop();
+        std::filesystem::remove_all(folder);
+        return recording;
+    }
+
+    bool ok = false;
+    std::string failure;
+    std::vector<std::string> environment;
+
+  private:
+    ServerSound sound;
+    std::string folder;
+    SoundServer server;
+    std::thread waking;
+};
 
 // A click on the board's cell, from the press sent to the last present of its result, less
 // the click beep's designed length.
@@ -240,15 +290,24 @@ double WorstAgainstLog(const std::string& path, const std::vector<double>& measu
     return worst;
 }
 
-StreamRun RunStream(const BenchSetup& setup, int delayMs) {
+StreamRun RunStream(const BenchSetup& setup, int delayMs, const ServerSound* sound) {
     StreamRun run;
+    std::optional<RunServer> server;
+    if (sound != nullptr) {
+        server.emplace(setup, *sound);
+        if (!server->ok) {
+            run.failure = server->failure;
+            return run;
+        }
+    }
     const std::string stream = setup.folder + "/stream.raw";
     const std::string script = setup.folder + "/stream-script.txt";
     std::remove(stream.c_str());
     // Three picks win the first game; "Fin" loses the second and ends the program.
     WriteText(script, "wait 3000\n" + ScriptClick('H') + "wait 400\n" + ScriptClick('A') +
                           "wait 400\n" + ScriptClick('T') + "wait 4000\n" + ScriptClick('\x1b'));
-    std::vector<std::string> environment = WindowEnvironment(setup, stream);
+    std::vector<std::string> environment =
+        server ? server->environment : WindowEnvironment(setup, stream);
     if (delayMs > 0) {
         environment.push_back("SDL_DISKAUDIODELAY=" + std::to_string(delayMs));
     }
@@ -257,6 +316,9 @@ StreamRun RunStream(const BenchSetup& setup, int delayMs) {
         StartChild({setup.game, "--data", setup.folder, "--seed", "7", "--scale", "2", "--script",
                     script, "--tone-log", setup.folder + "/tones.txt"},
                    environment, setup.folder + "/output.txt");
+    if (server) {
+        server->GameStarted();
+    }
     std::vector<Growth> growth;
     off_t size = 0;
     std::optional<int> exitCode;
@@ -277,12 +339,25 @@ StreamRun RunStream(const BenchSetup& setup, int delayMs) {
         run.failure = "the scripted game ended with " + std::to_string(*exitCode);
         return run;
     }
-    const std::vector<std::int16_t> samples = ReadStreamSamples(stream);
-    run.consumedRate = ConsumedRate(growth);
+    // The server's sink plays on the system's clock, at its nominal rate.
+    const std::vector<std::int16_t> samples =
+        server ? server->Stop().samples : ReadStreamSamples(stream);
+    run.consumedRate = server ? 48000 : ConsumedRate(growth);
     const std::vector<ExpectedStep> expected = StreamRunSteps(setup.cues);
+    if (server) {
+        run.dropouts = std::max(0, static_cast<int>(SoundingStretches(samples).size()) -
+                                       static_cast<int>(SoundingCount(expected)));
+    }
     run.check = CheckStream(samples, 48000, run.consumedRate, expected);
     run.worstAgainstLogMs =
         WorstAgainstLog(setup.folder + "/tones.txt", run.check.measuredMs, expected);
+    run.stepsWithin = run.check.matched;
+    for (std::size_t k = 0; k < run.check.measuredMs.size() && k < expected.size(); ++k) {
+        if (expected[k].ms >= 0 &&
+            std::abs(run.check.measuredMs[k] - expected[k].ms) > 1 + 0.003 * expected[k].ms) {
+            run.stepsWithin = false;
+        }
+    }
     run.ok = run.check.matched;
     run.failure = run.check.failure;
     return run;
@@ -366,8 +441,16 @@ std::vector<std::size_t> SoundOnsets(const std::vector<std::int16_t>& samples,
 
 } // namespace
 
-ClickSoundRun RunClickToSound(const BenchSetup& setup) {
+ClickSoundRun RunClickToSound(const BenchSetup& setup, const ServerSound* sound) {
     ClickSoundRun run;
+    std::optional<RunServer> server;
+    if (sound != nullptr) {
+        server.emplace(setup, *sound);
+        if (!server->ok) {
+            run.failure = server->failure;
+            return run;
+        }
+    }
     const std::string stream = setup.folder + "/click-stream.raw";
     std::remove(stream.c_str());
     PresentWatch watch;
@@ -378,7 +461,11 @@ ClickSoundRun RunClickToSound(const BenchSetup& setup) {
     const auto started = BenchClock::now();
     ChildProcess child =
         StartChild({setup.game, "--data", setup.folder, "--seed", "7", "--scale", "1"},
-                   WindowEnvironment(setup, stream), setup.folder + "/output.txt");
+                   server ? server->environment : WindowEnvironment(setup, stream),
+                   setup.folder + "/output.txt");
+    if (server) {
+        server->GameStarted();
+    }
     GrowthWatch growth(stream);
     const auto fail = [&](const std::string& why) {
         growth.Stop();
@@ -410,7 +497,9 @@ ClickSoundRun RunClickToSound(const BenchSetup& setup) {
     growth.Stop();
     EndPresentWatch(watch);
 
-    const std::vector<std::int16_t> samples = ReadStreamSamples(stream);
+    const Recording recording = server ? server->Stop() : Recording{};
+    const std::vector<std::int16_t> samples =
+        server ? recording.samples : ReadStreamSamples(stream);
     // The title jingle, then one beep a click, each after a silence of 0.2 s or more.
     const std::vector<std::size_t> onsets = SoundOnsets(samples, 48000 / 5);
     if (onsets.size() != presses.size() + 1) {
@@ -419,7 +508,9 @@ ClickSoundRun RunClickToSound(const BenchSetup& setup) {
         return run;
     }
     for (std::size_t k = 0; k < presses.size(); ++k) {
-        const auto taken = growth.TakenAt(onsets[k + 1]);
+        const auto taken =
+            server ? std::optional<BenchClock::time_point>(PlayedAt(recording, onsets[k + 1]))
+                   : growth.TakenAt(onsets[k + 1]);
         if (!taken) {
             run.failure = "the stream grew too seldom to be timed";
             return run;

@@ -36,6 +36,10 @@ struct StreamRun {
     // log (whole milliseconds): where the stream follows the log, a step that is off its
     // table was off on the game's own clock (a wait that overslept).
     double worstAgainstLogMs = -1;
+    // Through a server: the silences found inside what should have been tones, and whether
+    // every step was within 1 ms and 0.3 % of its length.
+    int dropouts = 0;
+    bool stepsWithin = false;
 };
 
 struct ClickSoundRun {
@@ -56,12 +60,19 @@ struct HeadlessRun {
 void WriteBenchData(const std::string& folder);
 // The game (with clicks on the board) or the floor, in a window at the scale.
 WindowRun RunWindow(const BenchSetup& setup, bool game, int scale, bool measureIdle);
-// The game's four cues through SDL's disk audio driver; delayMs > 0 slows the driver to
-// one buffer per delayMs.
-StreamRun RunStream(const BenchSetup& setup, int delayMs);
+// The game's sound through a PulseAudio server of the benchmark's own instead of the disk
+// driver, its sink's monitor recorded: the buffer a player chose (PULSE_LATENCY_MSEC; empty:
+// the game's own), and whether the sink wakes from its suspension only after the game opened.
+struct ServerSound {
+    std::string latencyMs;
+    bool lateStart = false;
+};
+// The game's four cues through SDL's disk audio driver, or the server; delayMs > 0 slows
+// the disk driver to one buffer per delayMs.
+StreamRun RunStream(const BenchSetup& setup, int delayMs, const ServerSound* server = nullptr);
 // Three clicks in the window, with SDL's disk audio driver writing the stream to a file
-// whose growth is watched: when each click's beep reached the device.
-ClickSoundRun RunClickToSound(const BenchSetup& setup);
+// whose growth is watched, or through the server: when each click's beep reached the device.
+ClickSoundRun RunClickToSound(const BenchSetup& setup, const ServerSound* server = nullptr);
 // The length of one audio buffer of the game's stream, in ms.
 constexpr double AudioBufferMs = 512 * 1000.0 / 48000;
 // GamesPerHeadlessRun whole scripted games (each won in three picks) in one headless run.

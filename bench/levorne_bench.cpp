@@ -147,6 +147,41 @@ void StreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
         failed == 0 && !errors.empty() && worstError < 1.0);
 }
 
+// A sound server's sink plays on the system's clock: every step within 1 ms and 0.3 % of its
+// length, none lost, merged or broken by a dropout.
+void ServerStreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
+    std::vector<double> errors;
+    int failed = 0, dropouts = 0;
+    bool within = !runs.empty();
+    std::string worst, failure;
+    double worstError = -1;
+    for (const StreamRun& run : runs) {
+        dropouts += run.dropouts;
+        within = within && run.stepsWithin;
+        if (!run.ok) {
+            ++failed;
+            failure = run.failure;
+            continue;
+        }
+        errors.push_back(run.check.worstErrorMs);
+        if (run.check.worstErrorMs > worstError) {
+            worstError = run.check.worstErrorMs;
+            worst = run.check.worstStep;
+        }
+    }
+    std::string game = "largest error " + Show(SpreadOf(errors), "ms", 2) + "; " +
+                       std::to_string(dropouts) + " dropouts";
+    if (failed > 0) {
+        game += "; lost, merged or broken in " + std::to_string(failed) + " of " +
+                std::to_string(runs.size()) + " runs: " + failure;
+    }
+    if (!worst.empty()) {
+        game += "; worst: " + worst;
+    }
+    Row(figure, "—", game, "—", "every step within 1 ms + 0.3 %, none lost, merged or broken",
+        failed == 0 && dropouts == 0 && !errors.empty() && within);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -189,6 +224,16 @@ int main(int argc, char** argv) {
     std::vector<StreamRun> fastStream, slowStream;
     std::vector<HeadlessRun> headless;
     std::vector<ClickSoundRun> clickSound;
+    // Through a sound server: the game's own buffer, the larger ones a player may choose, and
+    // a sink that wakes late.
+    const std::vector<std::pair<std::string, ServerSound>> servers = {
+        {"the game's 20 ms buffer", {"", false}},
+        {"PULSE_LATENCY_MSEC=30", {"30", false}},
+        {"PULSE_LATENCY_MSEC=60", {"60", false}},
+        {"a sink that wakes 300 ms late", {"", true}},
+    };
+    std::vector<std::vector<StreamRun>> serverStreams(servers.size());
+    std::vector<std::vector<ClickSoundRun>> serverClicks(servers.size());
     for (int run = 0; run < runs; ++run) {
         std::fprintf(stderr, "run %d of %d\n", run + 1, runs);
         // Interleaved, and each pair in turn order, so neither always runs on a warm cache.
@@ -231,6 +276,16 @@ int main(int argc, char** argv) {
         }
         fastStream.push_back(RunStream(setup, 0));
         slowStream.push_back(RunStream(setup, 11));
+        for (std::size_t k = 0; k < servers.size(); ++k) {
+            serverStreams[k].push_back(RunStream(setup, 0, &servers[k].second));
+            if (!servers[k].second.lateStart) {
+                serverClicks[k].push_back(RunClickToSound(setup, &servers[k].second));
+                if (!serverClicks[k].back().ok) {
+                    std::fprintf(stderr, "  click to sound, %s: %s\n", servers[k].first.c_str(),
+                                 serverClicks[k].back().failure.c_str());
+                }
+            }
+        }
         if (!onlySound) {
             headless.push_back(RunHeadless(setup));
         }
@@ -286,6 +341,29 @@ int main(int argc, char** argv) {
         !sound.empty && sound.median < 2 * AudioBufferMs);
     StreamRow("5. speaker in the stream, default pacing", fastStream);
     StreamRow("5. speaker in the stream, SDL_DISKAUDIODELAY=11", slowStream);
+    for (std::size_t k = 0; k < servers.size(); ++k) {
+        ServerStreamRow("5. speaker through PulseAudio, " + servers[k].first, serverStreams[k]);
+    }
+    for (std::size_t k = 0; k < servers.size(); ++k) {
+        if (servers[k].second.lateStart) {
+            continue;
+        }
+        std::vector<double> delays;
+        for (const ClickSoundRun& run : serverClicks[k]) {
+            delays.insert(delays.end(), run.clickToSoundMs.begin(), run.clickToSoundMs.end());
+        }
+        const Spread delay = SpreadOf(delays);
+        const double serverMs = servers[k].second.latencyMs.empty()
+                                    ? 20
+                                    : std::atof(servers[k].second.latencyMs.c_str());
+        char target[96];
+        std::snprintf(target, sizeof target, "at most %.1f ms (a buffer and the server's)",
+                      AudioBufferMs + serverMs);
+        Row("4. click to sound through PulseAudio, " + servers[k].first +
+                ": the press to the beep's first sample in the sink's recording (3 clicks a run)",
+            "—", Show(delay, "ms", 2), "—", target,
+            !delay.empty && delay.high <= AudioBufferMs + serverMs);
+    }
     std::vector<double> perGame, headlessPeak, headlessTotal;
     for (const HeadlessRun& run : headless) {
         if (run.ok) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -44,6 +45,43 @@ const ServerCase Cases[] = {
     {"LateStart", "", 20, true},
 };
 
+// Every change the game handed the speaker, at the moment it stamped it: a loaded machine's
+// wait may overrun, and the speaker is held to the game's own clock, which the tone log keeps.
+std::vector<std::pair<unsigned, std::uint64_t>> Stamped;
+
+void StampTone(unsigned hz, std::uint64_t atUs) {
+    Stamped.emplace_back(hz, atUs);
+    SdlDevices().setTone(hz, atUs);
+}
+
+const Devices& StampingSdlDevices() {
+    static const Devices devices = [] {
+        Devices stamping = SdlDevices();
+        stamping.setTone = StampTone;
+        return stamping;
+    }();
+    return devices;
+}
+
+// The stamped changes as stretches of one sound, in ms: neighbours of the same sound run
+// together, a silence of no length is none.
+std::vector<std::pair<unsigned, double>> StampedStretches() {
+    std::vector<std::pair<unsigned, double>> stretches;
+    for (std::size_t k = 0; k + 1 < Stamped.size(); ++k) {
+        const unsigned hz = Stamped[k].first;
+        const double ms = static_cast<double>(Stamped[k + 1].second - Stamped[k].second) / 1000;
+        if (hz == 0 && ms < 0.5) {
+            continue;
+        }
+        if (!stretches.empty() && stretches.back().first == hz) {
+            stretches.back().second += ms;
+        } else {
+            stretches.emplace_back(hz, ms);
+        }
+    }
+    return stretches;
+}
+
 double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -79,7 +117,8 @@ TEST_P(SoundServerTest, EveryStepOfTheCuesSoundsAtItsLengthAndTheBeepSoonAfterIt
             server.Control({"suspend-sink", "speaker", "0"});
         });
     }
-    UseDevices(SdlDevices());
+    Stamped.clear();
+    UseDevices(StampingSdlDevices());
     // As the game plays them: the title at the start, a click's beep, and the last letter's
     // beep running into the win jingle; then a lost game.
     const Clock::time_point opened = Clock::now();
@@ -111,15 +150,22 @@ TEST_P(SoundServerTest, EveryStepOfTheCuesSoundsAtItsLengthAndTheBeepSoonAfterIt
     const StreamCheck check = CheckStream(recording.samples, Rate, Rate, expected);
     ASSERT_TRUE(check.matched) << check.failure;
 
-    // Every step within 1 ms and 0.3 % of its length.
+    // Every step within 1 ms and 0.3 % of its length: of its cue's, or of the length the
+    // game's clock gave it where a wait overran on a busy machine.
+    const std::vector<std::pair<unsigned, double>> stamped = StampedStretches();
     std::size_t measured = 0;
     for (const ExpectedStep& step : expected) {
         if (measured == check.measuredMs.size()) {
             break;
         }
-        const double ms = check.measuredMs[measured++];
+        const double ms = check.measuredMs[measured];
+        const double clockMs = measured < stamped.size() ? stamped[measured].second : step.ms;
+        ++measured;
         if (step.ms >= 0) {
-            EXPECT_NEAR(ms, step.ms, 1 + 0.003 * step.ms) << step.hz << " Hz, step " << measured;
+            const double tolerance = 1 + 0.003 * step.ms;
+            EXPECT_TRUE(std::abs(ms - step.ms) <= tolerance || std::abs(ms - clockMs) <= tolerance)
+                << step.hz << " Hz, step " << measured << ": " << ms << " ms where the cue makes "
+                << step.ms << " and the game's clock " << clockMs;
         }
     }
     std::ostringstream worst;

@@ -11,6 +11,7 @@ constexpr double NominalPerUs = StreamRate / 1e6;
 // late start or a stall no longer delays the next beep a second later.
 constexpr double RecentUs = 1000000;
 constexpr double DriftWindowUs = 250000;
+constexpr double PlainDrift = 0.005;
 // Past this, a change starts afresh rather than following the last one.
 constexpr std::uint64_t FollowingUs = 2000000;
 // A silence longer than any inside a cue: the next tone may come sooner than its rhythm.
@@ -18,18 +19,22 @@ constexpr std::uint64_t LongSilenceUs = 500000;
 // A change goes this far past the line, for the callbacks' jitter; further while the
 // stream is young and its wake-up pattern not yet seen.
 constexpr double JitterSamples = StreamRate / 1000.0;
-constexpr double YoungSamples = 2 * StreamBufferSamples;
+constexpr double YoungSamples = 4 * StreamBufferSamples;
 constexpr double YoungUs = 1000000;
 constexpr double SpreadShare = 4;
+// A surprise lasts: it is halved in this time.
+constexpr double SurpriseHalfLifeUs = 5000000;
 
 double Median(double* values, int count) {
     std::sort(values, values + count);
     return count % 2 == 1 ? values[count / 2] : (values[count / 2 - 1] + values[count / 2]) / 2;
 }
 
-// The device's samples a microsecond: the nominal rate plus the median slope of the windows'
-// furthest ends, so that one stall or one burst does not bend it; nominal until a second of
-// windows.
+// The device's samples a microsecond: the nominal rate, unless the median slope of the
+// windows' furthest ends (one stall, late start or burst does not bend it) shows a device
+// that is plainly off it, as SDL's disk driver is by some 5 %. A sound card's clock is off by
+// far less than the callbacks' jitter would make that slope wander by, and far less than
+// matters over a cue; nominal until a second of windows.
 double MeasuredPerUs(const StreamPlacement& stream) {
     const int windows = std::min(stream.windowCount, DriftWindows);
     if (windows < 5) {
@@ -37,18 +42,21 @@ double MeasuredPerUs(const StreamPlacement& stream) {
     }
     double slopes[DriftWindows];
     for (int k = 1; k < windows; ++k) {
-        slopes[k - 1] = (stream.windowLeads[k] - stream.windowLeads[k - 1]) / DriftWindowUs;
+        slopes[k - 1] = (stream.windowLeads[k] - stream.windowLeads[k - 1]) /
+                        (stream.windowStarts[k] - stream.windowStarts[k - 1]);
     }
-    return NominalPerUs + Median(slopes, windows - 1);
+    const double drift = Median(slopes, windows - 1);
+    return std::abs(drift) < PlainDrift * NominalPerUs ? NominalPerUs : NominalPerUs + drift;
 }
 
 void CloseWindow(StreamPlacement& stream) {
     if (stream.windowCount >= DriftWindows) {
         std::copy(stream.windowLeads + 1, stream.windowLeads + DriftWindows, stream.windowLeads);
-        stream.windowLeads[DriftWindows - 1] = stream.windowLead;
-    } else {
-        stream.windowLeads[stream.windowCount] = stream.windowLead;
+        std::copy(stream.windowStarts + 1, stream.windowStarts + DriftWindows, stream.windowStarts);
     }
+    const int last = std::min(stream.windowCount, DriftWindows - 1);
+    stream.windowLeads[last] = stream.windowLead;
+    stream.windowStarts[last] = stream.windowStartUs;
     ++stream.windowCount;
     stream.samplesPerUs = MeasuredPerUs(stream);
 }
@@ -94,6 +102,12 @@ void RecordCallback(StreamPlacement& stream, std::uint64_t nowUs, std::int64_t f
                     int count) {
     const auto now = static_cast<double>(nowUs);
     const double end = static_cast<double>(firstSample + count);
+    if (stream.callbacks > 0 && now - stream.firstCallbackUs >= YoungUs) {
+        const double latestUs =
+            stream.recentUs[(stream.recentNext + RecentCallbacks - 1) % RecentCallbacks];
+        stream.surprise *= std::exp2(-(now - latestUs) / SurpriseHalfLifeUs);
+        stream.surprise = std::max(stream.surprise, end - LineAt(stream, now).sample);
+    }
     stream.filledSample = std::max(stream.filledSample, end);
     stream.recentUs[stream.recentNext] = now;
     stream.recentEnd[stream.recentNext] = end;
@@ -117,10 +131,12 @@ std::int64_t PlaceChange(StreamPlacement& stream, std::uint64_t atUs, unsigned h
     const auto at = static_cast<double>(atUs);
     const bool young = stream.callbacks == 0 || at - stream.firstCallbackUs < YoungUs;
     // A server that wakes later than it did asks for more at once than it did: a part of its
-    // spread more, so that the rest of the cue stays ahead of it.
+    // spread more, or as much more as it lately asked, so that the rest of the cue stays ahead
+    // of it.
     const Line line = LineAt(stream, at);
-    const double fresh =
-        line.sample + (young ? YoungSamples : JitterSamples + line.spread / SpreadShare);
+    const double fresh = line.sample + std::max(young ? YoungSamples : 0.0,
+                                                JitterSamples + std::max(line.spread / SpreadShare,
+                                                                         stream.surprise));
     double sample = fresh;
     if (stream.placed && atUs >= stream.placedAtUs && atUs - stream.placedAtUs <= FollowingUs) {
         const double following =

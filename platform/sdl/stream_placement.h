@@ -2,7 +2,8 @@
 // Where the speaker's changes go in an audio stream whose callbacks are no clock: a sound
 // server may ask for two or three buffers at one wake-up, take periods of another size than
 // the buffer's (wine's 480 frames against SDL's 512 samples), start late or stall. What holds
-// is what the device took: samples, at its nominal rate, its drift measured over seconds.
+// is what the device took: samples, at its nominal rate unless it is plainly off it over
+// seconds.
 //
 // The changes of a cue follow each other in samples, each placed from the one before it at
 // the device's rate, so no callback pattern reaches a tone's length. The first change after
@@ -32,11 +33,15 @@ struct StreamPlacement {
     int recentCount = 0;
     int recentNext = 0;
     // The window being measured: its start and its furthest end less the nominal rate's
-    // samples; the last windows' furthest ends, oldest first.
+    // samples; the last windows' furthest ends and starts, oldest first.
     double windowStartUs = 0;
     double windowLead = 0;
     double windowLeads[DriftWindows] = {};
+    double windowStarts[DriftWindows] = {};
     int windowCount = 0;
+    // How far a callback has lately asked past the line: a busy machine's server that woke late
+    // and took more at once than any wake-up before; let go by half every few seconds.
+    double surprise = 0;
     // The last change placed.
     bool placed = false;
     std::uint64_t placedAtUs = 0;
