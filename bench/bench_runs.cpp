@@ -223,20 +223,20 @@ WindowRun RunWindow(const BenchSetup& setup, bool game, int scale, bool measureI
 
 namespace {
 
-// What the stream run plays: the title, three picks that win, then "Fin" and the loss. A
-// negative length is a silence between cues, which no cue fixes.
+// What the stream run plays: the title, three picks that win, then "Fin" and the loss; the
+// last pick's beep and Fin's run into their jingles. A negative length is a silence between
+// cues, which no cue fixes.
 std::vector<ExpectedStep> StreamRunSteps(const CueTable& cues) {
     std::vector<ExpectedStep> steps;
-    for (const auto* cue :
-         {&cues.title, &cues.click, &cues.click, &cues.click, &cues.win, &cues.click, &cues.loss}) {
-        for (const SoundStretch& stretch : CueStretches(*cue)) {
-            steps.push_back({stretch.hz, static_cast<double>(stretch.ms)});
-        }
-        if (steps.back().hz == 0) {
-            steps.back().ms = -1;
-        } else {
-            steps.push_back({0, -1});
-        }
+    AddHeardCue(steps, cues.title, false);
+    AddHeardCue(steps, cues.click, false);
+    AddHeardCue(steps, cues.click, false);
+    AddHeardCue(steps, cues.click, true);
+    AddHeardCue(steps, cues.win, false);
+    AddHeardCue(steps, cues.click, true);
+    AddHeardCue(steps, cues.loss, false);
+    if (steps.back().hz != 0) {
+        steps.push_back({0, -1});
     }
     return steps;
 }
@@ -273,6 +273,10 @@ double WorstAgainstLog(const std::string& path, const std::vector<double>& measu
     double ms = 0;
     unsigned hz = 0;
     while (log >> ms >> hz) {
+        // A silence of no length, as a beep runs into its jingle, is none.
+        if (!changes.empty() && changes.back().second == 0 && changes.back().first == ms) {
+            changes.pop_back();
+        }
         if (changes.empty() || changes.back().second != hz) {
             changes.emplace_back(ms, hz);
         }
