@@ -20,7 +20,7 @@ constexpr std::uint64_t LongSilenceUs = 500000;
 // stream is young and its wake-up pattern not yet seen.
 constexpr double JitterSamples = StreamRate / 1000.0;
 constexpr double YoungSamples = 4 * StreamBufferSamples;
-constexpr double YoungUs = 1000000;
+constexpr double YoungUs = 250000;
 constexpr double SpreadShare = 4;
 // A surprise lasts: it is halved in this time.
 constexpr double SurpriseHalfLifeUs = 5000000;
