@@ -43,17 +43,22 @@ function within(measuredMs, wantedMs, what) {
         `${what}: ${measuredMs.toFixed(2)} ms where the cue makes ${wantedMs} ms`);
 }
 
-// Clicks with the X server's own pointer at the page's client point; the moment it was sent.
+// Clicks with the X server's own pointer at the page's client point: the moment before the
+// press was asked of xdotool, whose start-up (some milliseconds) the figure then includes.
 async function xClick(page, display, [clientX, clientY]) {
     const origin = await page.evaluate(() => [window.screenX, window.screenY + window.outerHeight - window.innerHeight]);
     const x = Math.round(origin[0] + clientX);
     const y = Math.round(origin[1] + clientY);
     const env = { ...process.env, DISPLAY: display };
-    spawnSync('xdotool', ['mousemove', String(x), String(y)], { env, timeout: 10000 });
-    const sent = performance.now();
-    const result = spawnSync('xdotool', ['click', '1'], { env, timeout: 10000 });
-    assert.equal(result.status, 0, `xdotool failed: ${result.stderr}`);
-    return sent;
+    const xdotool = (...args) => {
+        const result = spawnSync('xdotool', args, { env, timeout: 10000 });
+        assert.equal(result.status, 0, `xdotool ${args.join(' ')} failed: ${result.stderr}`);
+    };
+    xdotool('mousemove', String(x), String(y));
+    const asked = performance.now();
+    xdotool('mousedown', '1');
+    xdotool('mouseup', '1');
+    return asked;
 }
 
 test('windowed Chromium sounds every step through a real sound server, the beep soon after its click and as loud as the desktop',

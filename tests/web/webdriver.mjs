@@ -1,4 +1,4 @@
-// A WebDriver session of WebKitGTK's driver over its HTTP protocol, for the page's tests in
+// A WebDriver client of WebKitGTK's driver over its HTTP protocol, for the page's tests in
 // WebKit: WebKitWebDriver started on a free port in a process group of its own, MiniBrowser
 // behind it.
 import { spawn } from 'node:child_process';
@@ -44,12 +44,12 @@ export async function startWebKit(binary, browser, browserArgs, env) {
             // already gone
         }
     };
-    let session = null;
+    let opened = null;
     try {
         const deadline = performance.now() + 20000;
         for (;;) {
             try {
-                session = await call('POST', '/session', {
+                opened = await call('POST', '/session', {
                     capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: browser, args: browserArgs } } },
                 });
                 break;
@@ -64,7 +64,7 @@ export async function startWebKit(binary, browser, browserArgs, env) {
         end();
         throw error;
     }
-    const id = session.sessionId;
+    const id = opened.sessionId;
     const script = (body, ...args) => call('POST', `/session/${id}/execute/sync`, { script: body, args });
     return {
         call: (method, path, body) => call(method, `/session/${id}${path}`, body),
