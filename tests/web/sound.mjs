@@ -21,7 +21,9 @@ const test = (name, body) => tests.push({ name, body });
 const DesktopRms = 6000;
 const PressToSoundMs = 40;
 const WebKitDriver = '/usr/bin/WebKitWebDriver';
-const MiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// Where Debian's libwebkit2gtk-4.1-0 puts it, or where WEBKIT_MINIBROWSER says, as for the other
+// WebKit tests.
+const MiniBrowser = process.env.WEBKIT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 // The tones and silences a cue's changes make: [Hz, ms] each; the last, which the cue ends
 // on, has no length of its own.
