@@ -18,7 +18,9 @@ namespace {
 // A device plays at pace times the nominal rate from startUs on. Each time it has played a
 // period it wakes the writer, which fills its buffer to bufferSamples ahead of what it has
 // played with SDL's callbacks, all at that one wake-up; at the open the writer fills it
-// once. From stallAtUs it stops playing for stallUs.
+// once. From stallAtUs it stops playing for stallUs. From lateAtUs the writer's wake-ups
+// come late, all of them at lateAtUs + lateUs, while the device plays on from its buffer.
+// The title jingle starts titleAtUs after the open.
 struct DevicePattern {
     std::string name;
     double pace;
@@ -27,6 +29,9 @@ struct DevicePattern {
     double startUs = 0;
     double stallAtUs = 0;
     double stallUs = 0;
+    double lateAtUs = 0;
+    double lateUs = 0;
+    double titleAtUs = 20000;
 };
 
 void PrintTo(const DevicePattern& pattern, std::ostream* out) {
@@ -49,7 +54,13 @@ class SimulatedDevice {
         for (int k = 1; PlayedAtUs(static_cast<double>(k) * pattern.periodSamples) < 9e6; ++k) {
             const double played = static_cast<double>(k) * pattern.periodSamples;
             // A wake-up comes a little late, never early.
-            const double wakeUs = PlayedAtUs(played) + static_cast<double>(k * 7919 % 401);
+            double wakeUs = PlayedAtUs(played) + static_cast<double>(k * 7919 % 401);
+            if (pattern.lateUs > 0 && wakeUs >= pattern.lateAtUs &&
+                wakeUs < pattern.lateAtUs + pattern.lateUs) {
+                wakeUs = pattern.lateAtUs + pattern.lateUs;
+            }
+            // The wake-ups held back come one after the other, in a burst.
+            wakeUs = std::max(wakeUs, callbacks.back().us + 30.0);
             for (int j = 0; written < played + pattern.bufferSamples; ++j) {
                 callbacks.push_back({wakeUs + 30.0 * j, written});
                 written += StreamBufferSamples;
@@ -124,6 +135,8 @@ const DevicePattern Patterns[] = {
     {"LateStart", 1.0, 512, 1024, 300000},
     {"LateStartWithLongPeriods", 1.0, 1440, 2880, 450000},
     {"StallInsideACue", 1.0, 512, 1024, 0, 4100000, 40000},
+    {"WriterBehindThenCatchingUpInABurst", 1.0, 512, 2880, 0, 0, 0, 3900000, 40000},
+    {"ACueAsTheDeviceOpens", 1.0, 512, 1024, 0, 0, 0, 0, 0, 0},
     {"SoundCardATenthPerCentFast", 1.001, 720, 1440 + 512},
     {"SoundCardATenthPerCentSlow", 0.999, 480, 1024},
 };
@@ -136,10 +149,10 @@ TEST_P(StreamPlacementTest, EveryStepKeepsItsLengthAndABeepGoesIntoTheNextBuffer
     StreamPlacement stream;
     StartStream(stream, 0);
 
-    // The title jingle some 20 ms after the device opened; the loss jingle and a click's
+    // The title jingle as the device opens or soon after; the loss jingle and a click's
     // beep, each after a long silence.
-    ExpectStepsKeepTheirLengths(PlayCue(stream, device, ExpectedCues().title, 20000), pattern,
-                                "title");
+    ExpectStepsKeepTheirLengths(PlayCue(stream, device, ExpectedCues().title, pattern.titleAtUs),
+                                pattern, "title");
     const std::vector<PlayedChange> loss = PlayCue(stream, device, ExpectedCues().loss, 3600000);
     ExpectStepsKeepTheirLengths(loss, pattern, "loss");
     const std::vector<PlayedChange> click = PlayCue(stream, device, ExpectedCues().click, 6500000);
