@@ -224,10 +224,19 @@ void TypeKey(Display* display, Window window, const std::string& key,
         held.push_back(XKeysymToKeycode(display, XStringToKeysym(modifier.c_str())));
     }
     const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(key.c_str()));
+    // SDL takes a key's release for the keyboard's own repeat when a press of the same key
+    // waits behind it with a server time less than two milliseconds later: it drops the
+    // release, so the press is a held key's repeat, which the game ignores. A game still busy
+    // with the key before (going full screen) can have the release unread when the next press
+    // comes, and a test types far faster than a player: the server holds the first press back
+    // a while so that it is stamped well after everything typed before it.
+    constexpr unsigned long PressDelayMs = 10;
+    unsigned long delay = PressDelayMs;
     for (const KeyCode modifier : held) {
-        XTestFakeKeyEvent(display, modifier, True, CurrentTime);
+        XTestFakeKeyEvent(display, modifier, True, delay);
+        delay = 0;
     }
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, delay);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier) {
         XTestFakeKeyEvent(display, *modifier, False, CurrentTime);
