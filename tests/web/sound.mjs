@@ -5,14 +5,13 @@
 // WebKitGTK, with a user gesture required for media as on a phone, must sound after the next
 // activated tap, and again after its audio was suspended from outside.
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
 import { performance } from 'node:perf_hooks';
 import { chromium } from 'playwright-core';
 import { ClickTones, SeedQuery, TitleTones } from './game_facts.mjs';
 import { cellCentre, clientPoint, findChromium, gameReady, watchPage } from './harness.mjs';
 import { msOf, playedAt, soundingStretches, startSoundServer, startXServer, toneOf } from './sound_server.mjs';
-import { startWebKit } from './webdriver.mjs';
+import { launchWebKit } from './webkit.mjs';
 
 export const tests = [];
 const test = (name, body) => tests.push({ name, body });
@@ -20,10 +19,6 @@ const test = (name, body) => tests.push({ name, body });
 // The desktop's amplitude in the stream's 16-bit samples: its square's RMS.
 const DesktopRms = 6000;
 const PressToSoundMs = 40;
-const WebKitDriver = '/usr/bin/WebKitWebDriver';
-// Where Debian's libwebkit2gtk-4.1-0 puts it, or where WEBKIT_MINIBROWSER says, as for the other
-// WebKit tests.
-const MiniBrowser = process.env.WEBKIT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 // The tones and silences a cue's changes make: [Hz, ms] each; the last, which the cue ends
 // on, has no length of its own.
@@ -134,18 +129,17 @@ test('windowed Chromium sounds every step through a real sound server, the beep 
 // events follow.
 test('WebKit with a gesture required for media sounds from the next activated tap, and again after a suspension',
     async ({ url }) => {
-        assert.ok(existsSync(WebKitDriver) && existsSync(MiniBrowser), 'no WebKitWebDriver or MiniBrowser (Debian: webkit2gtk-driver)');
-        const xServer = await startXServer();
         const sound = await startSoundServer();
         let webkit = null;
+        let page = null;
         try {
-            webkit = await startWebKit(WebKitDriver, MiniBrowser, ['--automation', '--media-playback-requires-user-gesture=true'],
-                { ...sound.env, DISPLAY: xServer.display });
-            await webkit.call('POST', '/url', { url: url + SeedQuery });
+            webkit = await launchWebKit({ browserArgs: ['--media-playback-requires-user-gesture=true'], env: sound.env });
+            page = await webkit.newPage({ viewport: { width: 1024, height: 768 } });
+            await page.goto(url + SeedQuery);
             const waitFor = async (body, what, ms = 20000) => {
                 const deadline = performance.now() + ms;
                 for (;;) {
-                    const value = await webkit.script(body);
+                    const value = await page.script(body);
                     if (value) {
                         return value;
                     }
@@ -155,10 +149,10 @@ test('WebKit with a gesture required for media sounds from the next activated ta
             };
             await waitFor('return typeof LeVorne !== "undefined" && LeVorne.ready', 'the page never got ready');
             // The browser does hold sound back without a gesture.
-            assert.equal(await webkit.script('return new AudioContext().state'), 'suspended');
+            assert.equal(await page.script('return new AudioContext().state'), 'suspended');
             // From the next tap's activated event (pointerup) or a given moment, the page's
             // clock until the audio runs.
-            await webkit.script(`
+            await page.script(`
                 window.watchSound = () => {
                     window.soundWait = { activated: null, since: performance.now(), running: null };
                     addEventListener('pointerup', (event) => { soundWait.activated = event.timeStamp; },
@@ -170,32 +164,34 @@ test('WebKit with a gesture required for media sounds from the next activated ta
                     poll();
                 };`);
             const tapUntilRunning = async (what) => {
-                await webkit.tap('#screen');
+                await page.clickElement('#screen');
                 const wait = await waitFor('return soundWait.running !== null && soundWait.activated !== null && soundWait',
                     `no sound after ${what}`);
                 const ms = wait.running - wait.activated;
                 assert.ok(ms <= 500, `the audio ran ${ms} ms after the tap that followed ${what}`);
                 return { afterTapMs: ms, afterSinceMs: wait.running - wait.since };
             };
-            await webkit.script(`
+            await page.script(`
                 const box = document.getElementById('screen').getBoundingClientRect();
                 const at = { clientX: box.left + box.width / 2, clientY: box.top + box.height / 2 };
                 document.getElementById('screen').dispatchEvent(new PointerEvent('pointerdown',
                     { ...at, bubbles: true, isPrimary: true, button: 0, pointerId: 7 }));`);
-            assert.equal(await webkit.script('return LeVorne.audio.state'), 'suspended');
-            await webkit.script('watchSound()');
+            assert.equal(await page.script('return LeVorne.audio.state'), 'suspended');
+            await page.script('watchSound()');
             const start = await tapUntilRunning('the start');
             // Suspended from outside, as a phone's system does: the page resumes it at once where
             // the browser lets it, else the next tap does.
-            await webkit.script('return LeVorne.audio.suspend().then(() => watchSound())');
+            await page.script('return LeVorne.audio.suspend().then(() => watchSound())');
             const again = await tapUntilRunning('a suspension');
             console.log(`    the audio running ${start.afterTapMs.toFixed(1)} ms after the starting tap; ` +
                 `after a suspension, ${again.afterSinceMs.toFixed(1)} ms after it`);
         } finally {
+            if (page !== null) {
+                await page.close();
+            }
             if (webkit !== null) {
                 await webkit.close();
             }
             await sound.stop();
-            await xServer.stop();
         }
     });

@@ -124,6 +124,11 @@ class WebKitPage {
         return answer.value;
     }
 
+    // A script's body run in the page as it stands, with its arguments.
+    script(body, ...args) {
+        return this.command('POST', '/execute/sync', { script: body, args });
+    }
+
     async waitForFunction(fn, arg, timeout = 30000) {
         const until = Date.now() + timeout;
         for (;;) {
@@ -164,14 +169,25 @@ class WebKitPage {
         await this.command('DELETE', '/actions');
     }
 
+    // A mouse's press and release at the middle of the element: real input, which carries
+    // the user's activation.
+    async clickElement(selector) {
+        const box = await this.evaluate((selector) => {
+            const { left, top, width, height } = document.querySelector(selector).getBoundingClientRect();
+            return { x: left + width / 2, y: top + height / 2 };
+        }, selector);
+        await this.click(box.x, box.y);
+    }
+
     async close() {
         await this.command('DELETE', '');
     }
 }
 
 // Starts the X server and the driver; newPage() opens a MiniBrowser window in a session of its
-// own, with a fresh store, so that each page starts as a first visit.
-export async function launchWebKit() {
+// own, with a fresh store, so that each page starts as a first visit. browserArgs go to
+// MiniBrowser, env to the driver and the browsers it starts.
+export async function launchWebKit({ browserArgs = [], env = {} } = {}) {
     const browser = findBrowser();
     if (!existsSync(DriverBinary)) {
         throw new Error(`no ${DriverBinary} (Debian's webkit2gtk-driver)`);
@@ -179,7 +195,7 @@ export async function launchWebKit() {
     const xvfb = await startXvfb();
     const port = await freePort();
     const driver = startGroup(DriverBinary, [`--port=${port}`, '--host=local'], {
-        env: { ...process.env, DISPLAY: xvfb.display }, stdio: ['ignore', 'pipe', 'pipe'],
+        env: { ...process.env, ...env, DISPLAY: xvfb.display }, stdio: ['ignore', 'pipe', 'pipe'],
     });
     const base = `http://127.0.0.1:${port}`;
     const call = async (method, path, body) => {
@@ -222,7 +238,7 @@ export async function launchWebKit() {
                 capabilities: {
                     alwaysMatch: {
                         browserName: 'MiniBrowser',
-                        'webkitgtk:browserOptions': { binary: browser, args: ['--automation'] },
+                        'webkitgtk:browserOptions': { binary: browser, args: ['--automation', ...browserArgs] },
                     },
                 },
             });
