@@ -10,8 +10,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
+#include "xclient/exec_lists.h"
 #include "xclient/process_watchdog.h"
 
 namespace {
@@ -22,33 +21,6 @@ void Redirect(const std::string& file, int flags, int stream) {
         dup2(descriptor, stream);
         close(descriptor);
     }
-}
-
-// This process's variables with the settings applied, "NAME" alone removing NAME.
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& settings) {
-    std::vector<std::string> variables;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        variables.emplace_back(*entry);
-    }
-    for (const std::string& setting : settings) {
-        const std::string name = setting.substr(0, setting.find('='));
-        std::erase_if(variables, [&name](const std::string& variable) {
-            return variable.compare(0, name.size() + 1, name + "=") == 0;
-        });
-        if (setting.find('=') != std::string::npos) {
-            variables.push_back(setting);
-        }
-    }
-    return variables;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 } // namespace
@@ -62,8 +34,8 @@ int StartProgram(const std::vector<std::string>& command, const ProgramIo& io) {
     // held at the fork, as AddressSanitizer's allocator can be.
     std::vector<std::string> arguments = command;
     std::vector<std::string> variables = EnvironmentWith(io.environment);
-    const std::vector<char*> argv = Pointers(arguments);
-    const std::vector<char*> envp = Pointers(variables);
+    const std::vector<char*> argv = ExecList(arguments);
+    const std::vector<char*> envp = ExecList(variables);
     const pid_t pid = fork();
     if (pid != 0) {
         // A group of its own, set on both sides of the fork so that it is there before either

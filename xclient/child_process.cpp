@@ -9,47 +9,16 @@
 #include <cstring>
 #include <thread>
 
+#include "xclient/exec_lists.h"
 #include "xclient/process_watchdog.h"
-
-extern char** environ;
-
-namespace {
-
-std::vector<std::string> MergedEnvironment(const std::vector<std::string>& extra) {
-    std::vector<std::string> merged;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string variable = *entry;
-        const std::string name = variable.substr(0, variable.find('='));
-        bool replaced = false;
-        for (const std::string& added : extra) {
-            replaced = replaced || added.compare(0, name.size() + 1, name + "=") == 0;
-        }
-        if (!replaced) {
-            merged.push_back(variable);
-        }
-    }
-    merged.insert(merged.end(), extra.begin(), extra.end());
-    return merged;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-} // namespace
 
 ChildProcess StartChild(const std::vector<std::string>& command,
                         const std::vector<std::string>& extraEnvironment,
                         const std::string& outputFile) {
     std::vector<std::string> arguments = command;
-    std::vector<std::string> environment = MergedEnvironment(extraEnvironment);
-    std::vector<char*> argv = Pointers(arguments);
-    std::vector<char*> envp = Pointers(environment);
+    std::vector<std::string> environment = EnvironmentWith(extraEnvironment);
+    std::vector<char*> argv = ExecList(arguments);
+    std::vector<char*> envp = ExecList(environment);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!outputFile.empty()) {
