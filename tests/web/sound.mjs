@@ -87,8 +87,9 @@ test('windowed Chromium sounds every step through a real sound server, the beep 
                     waits, { timeout: 20000 });
             }
             await new Promise((resolve) => setTimeout(resolve, 600));
-            // Chromium's own buffer at the server, which no page can shorten.
-            const outputMs = 1000 * await page.evaluate(() => LeVorne.audio.outputLatency);
+            // Chromium's own buffer at the server and its render quantum, which no page can
+            // shorten.
+            const outputMs = 1000 * await page.evaluate(() => LeVorne.audio.outputLatency + LeVorne.audio.baseLatency);
             const recording = await sound.stop();
             assert.deepEqual(errors, [], 'the page reported errors');
 
@@ -109,9 +110,9 @@ test('windowed Chromium sounds every step through a real sound server, the beep 
                 const decibels = 20 * Math.log10(rms / DesktopRms);
                 assert.ok(Math.abs(decibels) <= 1, `the beep ${decibels.toFixed(2)} dB from the desktop's level`);
                 const delayMs = playedAt(recording, heard[k].begin) - presses[k - 2];
-                console.log(`    click to sound ${delayMs.toFixed(1)} ms, of which Chromium's buffer at the server ${outputMs.toFixed(1)} ms; level ${decibels.toFixed(2)} dB`);
+                console.log(`    click to sound ${delayMs.toFixed(1)} ms, of which Chromium's buffers ${outputMs.toFixed(1)} ms; level ${decibels.toFixed(2)} dB`);
                 assert.ok(delayMs > 0 && delayMs <= PressToSoundMs + outputMs,
-                    `the beep sounded ${delayMs.toFixed(1)} ms after its click, ${outputMs.toFixed(1)} ms of it Chromium's buffer`);
+                    `the beep sounded ${delayMs.toFixed(1)} ms after its click, ${outputMs.toFixed(1)} ms of it Chromium's buffers`);
             }
         } finally {
             if (browser !== null) {
