@@ -20,7 +20,7 @@ namespace {
 // played with SDL's callbacks, all at that one wake-up; at the open the writer fills it
 // once. From stallAtUs it stops playing for stallUs. From lateAtUs the writer's wake-ups
 // come late, all of them at lateAtUs + lateUs, while the device plays on from its buffer.
-// The title jingle starts titleAtUs after the open.
+// The title jingle starts titleAtUs after the open. Each callback fills callbackSamples.
 struct DevicePattern {
     std::string name;
     double pace;
@@ -32,6 +32,7 @@ struct DevicePattern {
     double lateAtUs = 0;
     double lateUs = 0;
     double titleAtUs = 20000;
+    int callbackSamples = StreamBufferSamples;
 };
 
 void PrintTo(const DevicePattern& pattern, std::ostream* out) {
@@ -49,7 +50,7 @@ class SimulatedDevice {
         std::int64_t written = 0;
         while (written < pattern.bufferSamples) {
             callbacks.push_back({50.0 * static_cast<double>(callbacks.size()), written});
-            written += StreamBufferSamples;
+            written += pattern.callbackSamples;
         }
         for (int k = 1; PlayedAtUs(static_cast<double>(k) * pattern.periodSamples) < 9e6; ++k) {
             const double played = static_cast<double>(k) * pattern.periodSamples;
@@ -63,7 +64,7 @@ class SimulatedDevice {
             wakeUs = std::max(wakeUs, callbacks.back().us + 30.0);
             for (int j = 0; written < played + pattern.bufferSamples; ++j) {
                 callbacks.push_back({wakeUs + 30.0 * j, written});
-                written += StreamBufferSamples;
+                written += pattern.callbackSamples;
             }
         }
     }
@@ -76,8 +77,8 @@ class SimulatedDevice {
     std::int64_t RunUntil(StreamPlacement& stream, double atUs) {
         while (next < callbacks.size() && callbacks[next].us <= atUs) {
             RecordCallback(stream, static_cast<std::uint64_t>(callbacks[next].us),
-                           callbacks[next].firstSample, StreamBufferSamples);
-            filled = callbacks[next].firstSample + StreamBufferSamples;
+                           callbacks[next].firstSample, pattern.callbackSamples);
+            filled = callbacks[next].firstSample + pattern.callbackSamples;
             ++next;
         }
         return filled;
@@ -139,6 +140,9 @@ const DevicePattern Patterns[] = {
     {"ACueAsTheDeviceOpens", 1.0, 512, 1024, 0, 0, 0, 0, 0, 0},
     {"SoundCardATenthPerCentFast", 1.001, 720, 1440 + 512},
     {"SoundCardATenthPerCentSlow", 0.999, 480, 1024},
+    // SDL's DirectSound output, opened with buffers of the mixer's 10 ms steps: it writes the
+    // buffer after the cursor's each time the mixer moves the cursor on.
+    {"DirectSoundsTenMillisecondSteps", 1.0, 480, 960, 0, 0, 0, 0, 0, 20000, 480},
 };
 
 class StreamPlacementTest : public testing::TestWithParam<DevicePattern> {};
@@ -163,7 +167,7 @@ TEST_P(StreamPlacementTest, EveryStepKeepsItsLengthAndABeepGoesIntoTheNextBuffer
     // SDL's after it was made, a quarter of a wake-up's samples for one that asks for more
     // than the last, and 2 ms for the callbacks' jitter.
     const double soonestMs =
-        (pattern.bufferSamples + StreamBufferSamples + pattern.periodSamples / 4.0) * 1000.0 /
+        (pattern.bufferSamples + pattern.callbackSamples + pattern.periodSamples / 4.0) * 1000.0 /
         StreamRate;
     for (const PlayedChange& first : {loss.front(), click.front()}) {
         EXPECT_GE(first.heardUs, first.soonestUs);
