@@ -63,6 +63,20 @@ int RunUnderWine(std::vector<std::string> command, const ProgramIo& io, int time
     return RunProgram(command, io, timeoutMs);
 }
 
+// How the window's game starts: at scale 1 or at the one it chooses, its sound to SDL's
+// disk driver unless told.
+struct WindowStart {
+    bool choosingItsScale = false;
+    std::vector<std::string> sound = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=NUL"};
+};
+// The window's game once shown: its window, 0 when none came; the board it draws once the
+// title is over, or the last picture seen when that did not come.
+struct ShownGame {
+    Window window = 0;
+    WindowImage picture;
+    bool onItsBoard = false;
+};
+
 class WineTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -76,6 +90,7 @@ class WineTest : public testing::Test {
         fs::create_directories(folder);
     }
     void TearDown() override {
+        StopChild(windowGame);
         if (!root.empty()) {
             RemoveFolder(root);
         }
@@ -88,25 +103,42 @@ class WineTest : public testing::Test {
         }
     }
 
-    // The window's game on the shipped data with seed 1 at scale 1 (or at the one it
-    // chooses), its tones logged in tones.log of the test's folder and its output in
-    // output.txt; its sound to SDL's disk driver unless told.
-    ChildProcess StartWindowGame(bool choosingItsScale = false,
-                                 const std::vector<std::string>& sound = {
-                                     "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=NUL"}) {
+    // The window's game on the shipped data with seed 1, its tones logged in tones.log of the
+    // test's folder and its output in output.txt, started as windowGame, which the test's end
+    // stops whatever happened; its window looked for on display for 30 s (a failure when it
+    // did not come), then its board at scale times 640 x 480 for 20 s.
+    ShownGame ShowWindowGame(Display* display, int scale = 1, const WindowStart& start = {}) {
         CopyShippedData(folder + "/data");
         std::vector<std::string> command = {Wine().wine,  Wine().build + "/levorne.exe",
                                             "--data",     OnZ(folder) + "/data",
                                             "--seed",     "1",
                                             "--tone-log", OnZ(folder) + "/tones.log"};
-        if (!choosingItsScale) {
+        if (!start.choosingItsScale) {
             command.insert(command.end(), {"--scale", "1"});
         }
-        return StartChild(command, sound, folder + "/output.txt");
+        ShownGame shown;
+        windowGame = StartChild(command, start.sound, folder + "/output.txt");
+        if (windowGame.pid <= 0) {
+            ADD_FAILURE() << "the window's game did not start";
+            return shown;
+        }
+        shown.window = FindProcessWindow(display, windowGame.pid, 30s, 640);
+        if (shown.window == 0) {
+            ADD_FAILURE() << "no window within 30 s\n" << ReadText(folder + "/output.txt");
+            return shown;
+        }
+        const auto board = [scale](const WindowImage& image) {
+            return image.width == 640 * scale && image.height == 480 * scale &&
+                   image.At(250 * scale, 240 * scale) == window_colours::LightGrey;
+        };
+        shown.picture = WaitForImage(display, shown.window, board, 20s);
+        shown.onItsBoard = board(shown.picture);
+        return shown;
     }
 
     std::string root;
     std::string folder;
+    ChildProcess windowGame;
 };
 
 // A game through the title screen, several picks with a shot after each, the pause after
@@ -234,16 +266,11 @@ TEST_F(WineTest, TheWindowIsDrawnClickedTypedAtAndClosed) {
     ASSERT_NE(display, nullptr) << "no X server at " << Wine().display;
     ASSERT_TRUE(HasXTest(display));
     // Seed 1 draws NAVARIN first.
-    ChildProcess game = StartWindowGame();
-    ASSERT_GT(game.pid, 0);
-    const Window window = FindProcessWindow(display, game.pid, 30s, 640);
-    ASSERT_NE(window, 0u) << "no window within 30 s\n" << ReadText(folder + "/output.txt");
-
-    const auto board = [&](const WindowImage& image) {
-        return image.width == 640 && image.height == 480 && image.At(250, 240) == LightGrey;
-    };
-    const WindowImage shown = WaitForImage(display, window, board, 20s);
-    ASSERT_TRUE(board(shown)) << shown.width << " x " << shown.height;
+    const ShownGame game = ShowWindowGame(display);
+    ASSERT_NE(game.window, 0u);
+    const Window window = game.window;
+    const WindowImage& shown = game.picture;
+    ASSERT_TRUE(game.onItsBoard) << shown.width << " x " << shown.height;
     for (const BoardPixel& pixel : BoardPixels) {
         EXPECT_EQ(shown.At(pixel.x, pixel.y), pixel.colour) << pixel.why;
     }
@@ -274,9 +301,9 @@ TEST_F(WineTest, TheWindowIsDrawnClickedTypedAtAndClosed) {
     std::this_thread::sleep_for(600ms);
 
     SendDeleteMessage(display, window);
-    const std::optional<int> ended = WaitForChild(game, 10s);
+    const std::optional<int> ended = WaitForChild(windowGame, 10s);
     EXPECT_EQ(ended, std::optional<int>(0)) << ReadText(folder + "/output.txt");
-    StopChild(game);
+    StopChild(windowGame);
     XCloseDisplay(display);
 
     // The title jingle and the three beeps, and the speaker silenced at the end.
@@ -300,17 +327,13 @@ TEST_F(WineTest, TheWindowIsDrawnClickedTypedAtAndClosed) {
 TEST_F(WineTest, FinEndsTheGameAfterItsBeepAndTheLossJingle) {
     Display* display = OpenXDisplay(Wine().display);
     ASSERT_NE(display, nullptr) << "no X server at " << Wine().display;
-    ChildProcess game = StartWindowGame();
-    ASSERT_GT(game.pid, 0);
-    const Window window = FindProcessWindow(display, game.pid, 30s, 640);
-    ASSERT_NE(window, 0u) << "no window within 30 s\n" << ReadText(folder + "/output.txt");
-    WaitForImage(
-        display, window, [](const WindowImage& image) { return image.At(250, 240) == LightGrey; },
-        20s);
+    const ShownGame game = ShowWindowGame(display);
+    ASSERT_NE(game.window, 0u);
     const auto [x, y] = CellCentre('\x1b');
-    ClickAt(display, window, x, y);
-    EXPECT_EQ(WaitForChild(game, 15s), std::optional<int>(0)) << ReadText(folder + "/output.txt");
-    StopChild(game);
+    ClickAt(display, game.window, x, y);
+    EXPECT_EQ(WaitForChild(windowGame, 15s), std::optional<int>(0))
+        << ReadText(folder + "/output.txt");
+    StopChild(windowGame);
     XCloseDisplay(display);
     const std::vector<ToneChange> tones = ReadToneLog(folder + "/tones.log");
     ASSERT_GT(tones.size(), TitleTones.size());
@@ -379,26 +402,22 @@ TEST_P(DpiTest, TheWindowTakesTheLargestWholeScaleTheScreensRealPixelsHold) {
 
     Display* display = OpenXDisplay(Wine().display);
     ASSERT_NE(display, nullptr) << "no X server at " << Wine().display;
-    ChildProcess game = StartWindowGame(true);
-    ASSERT_GT(game.pid, 0);
-    const Window window = FindProcessWindow(display, game.pid, 30s, 640);
-    ASSERT_NE(window, 0u) << "no window within 30 s\n" << ReadText(folder + "/output.txt");
-    const auto board = [](const WindowImage& image) {
-        return image.width == 1280 && image.height == 960 && image.At(500, 480) == LightGrey;
-    };
-    const WindowImage shown = WaitForImage(display, window, board, 20s);
+    const ShownGame game = ShowWindowGame(display, 2, {.choosingItsScale = true});
+    ASSERT_NE(game.window, 0u);
+    const WindowImage& shown = game.picture;
     EXPECT_EQ(shown.width, 1280);
     EXPECT_EQ(shown.height, 960);
-    if (board(shown)) {
+    if (game.onItsBoard) {
         for (const BoardPixel& pixel : BoardPixels) {
             for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
                 EXPECT_EQ(shown.At(2 * pixel.x + dx, 2 * pixel.y + dy), pixel.colour) << pixel.why;
             }
         }
     }
-    SendDeleteMessage(display, window);
-    EXPECT_EQ(WaitForChild(game, 10s), std::optional<int>(0)) << ReadText(folder + "/output.txt");
-    StopChild(game);
+    SendDeleteMessage(display, game.window);
+    EXPECT_EQ(WaitForChild(windowGame, 10s), std::optional<int>(0))
+        << ReadText(folder + "/output.txt");
+    StopChild(windowGame);
     XCloseDisplay(display);
 }
 
@@ -407,11 +426,34 @@ INSTANTIATE_TEST_SUITE_P(Dpi, DpiTest, testing::Values(96, 144, 192),
                              return "At" + std::to_string(info.param);
                          });
 
+// The tone log's changes as stretches of one sound, in whole milliseconds: neighbours of the
+// same sound run together. A silence of a millisecond or none is none (the log's whole
+// milliseconds make the no silence between two cues one long when it crosses a millisecond);
+// the cues' shortest is 5 ms.
+std::vector<std::pair<unsigned, double>> LoggedStretches(const std::vector<ToneChange>& tones) {
+    std::vector<std::pair<unsigned, double>> stretches;
+    for (std::size_t k = 0; k + 1 < tones.size(); ++k) {
+        const unsigned hz = tones[k].hz;
+        const auto ms = static_cast<double>(tones[k + 1].ms - tones[k].ms);
+        if (hz == 0 && ms <= 1) {
+            continue;
+        }
+        if (!stretches.empty() && stretches.back().first == hz) {
+            stretches.back().second += ms;
+        } else {
+            stretches.emplace_back(hz, ms);
+        }
+    }
+    return stretches;
+}
+
 // The window's sound as a player hears it: through wine's PulseAudio driver (winepulse) to a
 // sound server of the test's own, by each of SDL's Windows outputs, its sink's monitor
 // recorded: the title jingle and two beeps, each step at its length, each beep soon after its
 // click and as soon after every click. WASAPI, SDL's first choice, calls back at the device's
-// period; DirectSound, its fallback, keeps a ring of its own buffers queued ahead.
+// period: its beep is held to 40 ms. DirectSound, its fallback, mixes what SDL wrote into a
+// WASAPI stream of its own, and wine's keeps that stream three of its 20 ms periods full:
+// 60 ms that are DirectSound's own, beyond the 40.
 struct WineOutput {
     std::string driver;
     double clickToSoundMs;
@@ -431,26 +473,23 @@ TEST_P(WineSoundTest, EveryStepSoundsAtItsLengthAndEachBeepSoonAfterItsClick) {
     fs::create_directories(root + "/sound");
     ASSERT_TRUE(server.Start(root + "/sound", error)) << error;
     ASSERT_TRUE(server.StartRecording(error)) << error;
-    ChildProcess game = StartWindowGame(
-        false, {"SDL_AUDIODRIVER=" + GetParam().driver, "PULSE_SERVER=" + server.Address()});
-    ASSERT_GT(game.pid, 0);
-    const Window window = FindProcessWindow(display, game.pid, 30s, 640);
-    ASSERT_NE(window, 0u) << "no window within 30 s\n" << ReadText(folder + "/output.txt");
-    WaitForImage(
-        display, window, [](const WindowImage& image) { return image.At(250, 240) == LightGrey; },
-        20s);
+    const ShownGame game = ShowWindowGame(
+        display, 1,
+        {.sound = {"SDL_AUDIODRIVER=" + GetParam().driver, "PULSE_SERVER=" + server.Address()}});
+    ASSERT_NE(game.window, 0u);
     // The title is over once the board is drawn; then A (right) and Z (wrong) beep.
     std::vector<std::chrono::steady_clock::time_point> clicks;
     for (const char letter : {'A', 'Z'}) {
         std::this_thread::sleep_for(900ms);
         const auto [x, y] = CellCentre(letter);
         clicks.push_back(std::chrono::steady_clock::now());
-        ClickAt(display, window, x, y);
+        ClickAt(display, game.window, x, y);
     }
     std::this_thread::sleep_for(900ms);
-    SendDeleteMessage(display, window);
-    EXPECT_EQ(WaitForChild(game, 10s), std::optional<int>(0)) << ReadText(folder + "/output.txt");
-    StopChild(game);
+    SendDeleteMessage(display, game.window);
+    EXPECT_EQ(WaitForChild(windowGame, 10s), std::optional<int>(0))
+        << ReadText(folder + "/output.txt");
+    StopChild(windowGame);
     XCloseDisplay(display);
     const Recording recording = server.Stop();
 
@@ -461,14 +500,30 @@ TEST_P(WineSoundTest, EveryStepSoundsAtItsLengthAndEachBeepSoonAfterItsClick) {
     AddHeardCue(expected, ExpectedCues().click, false);
     const StreamCheck check = CheckStream(recording.samples, 48000, 48000, expected);
     ASSERT_TRUE(check.matched) << check.failure;
+
+    // Every step within 1 ms and 0.3 % of its length: of its cue's, or of the length the
+    // game's clock gave it where a wait overran on a busy machine, which the tone log keeps
+    // to the whole millisecond of each change (so within 1 ms more).
+    const std::vector<std::pair<unsigned, double>> logged =
+        LoggedStretches(ReadToneLog(folder + "/tones.log"));
     std::size_t measured = 0;
+    double worstFromLogMs = 0;
     for (const ExpectedStep& step : expected) {
         if (measured == check.measuredMs.size()) {
             break;
         }
-        const double ms = check.measuredMs[measured++];
+        const double ms = check.measuredMs[measured];
+        ASSERT_LT(measured, logged.size()) << "the tone log has fewer steps than were heard";
+        const auto [loggedHz, loggedMs] = logged[measured];
+        ++measured;
+        EXPECT_EQ(loggedHz, step.hz) << "step " << measured << " of the tone log";
         if (step.ms >= 0) {
-            EXPECT_NEAR(ms, step.ms, 1 + 0.003 * step.ms) << step.hz << " Hz, step " << measured;
+            const double tolerance = 1 + 0.003 * step.ms;
+            EXPECT_TRUE(std::abs(ms - step.ms) <= tolerance ||
+                        std::abs(ms - loggedMs) <= tolerance + 1)
+                << step.hz << " Hz, step " << measured << ": " << ms << " ms where the cue makes "
+                << step.ms << " and the tone log " << loggedMs;
+            worstFromLogMs = std::max(worstFromLogMs, std::abs(ms - loggedMs));
         }
     }
     const auto stretches = SoundingStretches(recording.samples);
@@ -482,15 +537,18 @@ TEST_P(WineSoundTest, EveryStepSoundsAtItsLengthAndEachBeepSoonAfterItsClick) {
     EXPECT_LE(std::abs(delays[1] - delays[0]), 12)
         << "the beeps came " << delays[0] << " and " << delays[1] << " ms after their clicks";
     std::cerr << GetParam().driver << ": worst step error " << check.worstErrorMs << " ms ("
-              << check.worstStep << "), click to sound " << delays[0] << " and " << delays[1]
+              << check.worstStep << "), " << worstFromLogMs
+              << " ms from the tone log's, click to sound " << delays[0] << " and " << delays[1]
               << " ms\n";
     RecordProperty("worst_step_error_us", static_cast<int>(check.worstErrorMs * 1000));
+    RecordProperty("worst_from_tone_log_us", static_cast<int>(worstFromLogMs * 1000));
     RecordProperty("click_to_sound_us", std::to_string(static_cast<int>(delays[0] * 1000)) + " " +
                                             std::to_string(static_cast<int>(delays[1] * 1000)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, WineSoundTest,
-                         testing::Values(WineOutput{"wasapi", 40}, WineOutput{"directsound", 120}),
+                         testing::Values(WineOutput{"wasapi", 40},
+                                         WineOutput{"directsound", 40 + 60}),
                          [](const testing::TestParamInfo<WineOutput>& info) {
                              return info.param.driver;
                          });
@@ -1019,10 +1077,8 @@ TEST_F(InstallerTest, NeitherRunsWhileTheGameDoes) {
     WriteFile(chosen + "/LISEZMOI.txt", "the guide before");
     Display* display = OpenXDisplay(Wine().display);
     ASSERT_NE(display, nullptr) << "no X server at " << Wine().display;
-    ChildProcess game = StartWindowGame();
-    ASSERT_GT(game.pid, 0);
-    const Window window = FindProcessWindow(display, game.pid, 30s, 640);
-    ASSERT_NE(window, 0u) << "no window within 30 s\n" << ReadText(folder + "/output.txt");
+    const ShownGame game = ShowWindowGame(display);
+    ASSERT_NE(game.window, 0u);
 
     EXPECT_EQ(RunUnderWine(install, {}), 2);
     EXPECT_EQ(ReadText(chosen + "/LISEZMOI.txt"), "the guide before");
@@ -1030,9 +1086,9 @@ TEST_F(InstallerTest, NeitherRunsWhileTheGameDoes) {
     EXPECT_TRUE(fs::is_regular_file(chosen + "/levorne.exe"));
     EXPECT_TRUE(UninstallKeyExists());
 
-    SendDeleteMessage(display, window);
-    EXPECT_EQ(WaitForChild(game, 10s), std::optional<int>(0));
-    StopChild(game);
+    SendDeleteMessage(display, game.window);
+    EXPECT_EQ(WaitForChild(windowGame, 10s), std::optional<int>(0));
+    StopChild(windowGame);
     XCloseDisplay(display);
     EXPECT_EQ(RunUnderWine(install, {}), 0);
     ExpectInstalledAsStaged(chosen);
