@@ -11,10 +11,11 @@ set -e
 # and the X libraries let the window test and the benchmark drive the window from outside
 # (XTest clicks, DAMAGE and shared-memory read-back) and read its screen saver (Xss); zip and
 # unzip make and read the zips; gcovr sums up make coverage; pulseaudio and its tools (pactl,
-# parec) give the speaker's tests a sound server of their own and record what reaches it; xdotool
-# clicks the windowed browser's page, and gstreamer1.0-pulseaudio plays the page's sound in
-# WebKit.
-packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db emscripten chromium firefox-esr webkit2gtk-driver clang-14 libclang-rt-14-dev xvfb pulseaudio pulseaudio-utils xdotool gstreamer1.0-pulseaudio
+# parec) give the speaker's tests a sound server of their own and record what reaches it, and
+# pipewire, pipewire-pulse and wireplumber (with a message bus of its own, dbus-daemon) the same
+# through PipeWire's PulseAudio server; xdotool clicks the windowed browser's page, and
+# gstreamer1.0-pulseaudio plays the page's sound in WebKit.
+packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev desktop-file-utils appstream man-db emscripten chromium firefox-esr webkit2gtk-driver clang-14 libclang-rt-14-dev xvfb pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon xdotool gstreamer1.0-pulseaudio
     libx11-dev libxext-dev libxtst-dev libxdamage-dev libxss-dev zip unzip gcovr"
 # The Windows build: the mingw-w64 cross compilers, zlib built for them, NSIS for the
 # installer and zip for the archive; wine runs the programs and the installer in the tests,

@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 namespace {
 
@@ -33,12 +36,22 @@ int StartGroup(const std::vector<std::string>& command, const std::string& folde
     dup2(in, 0);
     dup2(stdoutFd >= 0 ? stdoutFd : out, 1);
     dup2(out, 2);
-    // The server's home, state and socket all in the test's folder.
+    // The server's home, state, configuration, sockets and message bus all in the test's
+    // folder: nothing of a player's own session is read, changed or talked to.
     setenv("HOME", folder.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (folder + "/state").c_str(), 1);
+    setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+    setenv("PIPEWIRE_RUNTIME_DIR", folder.c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder + "/bus").c_str(), 1);
     setenv("PULSE_RUNTIME_PATH", (folder + "/runtime").c_str(), 1);
     setenv("PULSE_STATE_PATH", (folder + "/state").c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + folder + "/native").c_str(), 1);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "PIPEWIRE_REMOTE", "PIPEWIRE_CONFIG_DIR",
+                             "PIPEWIRE_CONFIG_NAME", "WIREPLUMBER_CONFIG_DIR"}) {
+        unsetenv(name);
+    }
     std::vector<char*> argv;
     for (const std::string& word : command) {
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -69,29 +82,142 @@ void EndGroup(int& leader) {
     leader = -1;
 }
 
+// Writes a file of the server's configuration, making its folders: false when it cannot.
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::error_code failed;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), failed);
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return !failed && static_cast<bool>(out.flush());
+}
+
+// Waits for a socket the server makes as it starts.
+bool WaitForPath(const std::string& path) {
+    const auto deadline = std::chrono::steady_clock::now() + AnswerTimeout;
+    while (!std::filesystem::exists(path)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        usleep(10000);
+    }
+    return true;
+}
+
 } // namespace
 
-bool SoundServer::Start(const std::string& where, std::string& error) {
+std::string MissingServerProgram(const ServerKind& kind) {
+    const std::vector<std::string> programs =
+        kind.pipeWire ? std::vector<std::string>{"pipewire",    "pipewire-pulse", "wireplumber",
+                                                 "dbus-daemon", "pactl",          "parec"}
+                      : std::vector<std::string>{"pulseaudio", "pactl", "parec"};
+    const char* path = std::getenv("PATH");
+    for (const std::string& program : programs) {
+        bool found = false;
+        std::istringstream folders(path != nullptr ? path : "");
+        for (std::string folder; !found && std::getline(folders, folder, ':');) {
+            found = !folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0;
+        }
+        if (!found) {
+            return program;
+        }
+    }
+    return "";
+}
+
+bool SoundServer::Start(const std::string& where, std::string& error, const ServerKind& kind) {
     folder = where;
+    return (kind.pipeWire ? StartPipeWire(kind, error) : StartPulseAudio(error)) &&
+           WaitForSink(error);
+}
+
+bool SoundServer::StartPulseAudio(std::string& error) {
     // No rtkit, no D-Bus, no saved state: the null sink at the speaker's own format, so that
     // what the game wrote reaches the monitor unchanged.
-    server = StartGroup(
+    servers.push_back(StartGroup(
         {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
          "--realtime=no", "--high-priority=no", "--log-target=stderr", "--log-level=error", "-L",
          "module-native-protocol-unix socket=" + folder + "/native auth-anonymous=1", "-L",
          "module-null-sink sink_name=speaker rate=48000 channels=1 "
          "format=s16le"},
-        folder, folder + "/server.log");
+        folder, folder + "/server.log"));
+    error.clear();
+    return true;
+}
+
+bool SoundServer::StartPipeWire(const ServerKind& kind, std::string& error) {
+    // The installed configuration, with the test's own additions read after it: the null sink,
+    // the least quantum (PipeWire's own unless told, even in a virtual machine, which would
+    // raise it), the PulseAudio socket, and WirePlumber watching no sound card, camera or
+    // Bluetooth.
+    const std::string least = std::to_string(kind.leastQuantum);
+    const bool own = kind.leastQuantum == 0;
+    const std::string graphLeast =
+        own ? "    vm.overrides = { }\n"
+            : "    default.clock.min-quantum = " + least +
+                  "\n    vm.overrides = { default.clock.min-quantum = " + least + " }\n";
+    const std::string pulseLeast =
+        own ? "    vm.overrides = { }\n"
+            : "    pulse.min.quantum = " + least +
+                  "/48000\n    vm.overrides = { pulse.min.quantum = " + least + "/48000 }\n";
+    const bool written =
+        WriteFile(folder + "/config/pipewire/pipewire.conf.d/speaker.conf",
+                  "context.properties = {\n" + graphLeast +
+                      "}\n"
+                      "context.objects = [\n"
+                      "    { factory = adapter\n"
+                      "        args = {\n"
+                      "            factory.name   = support.null-audio-sink\n"
+                      "            node.name      = speaker\n"
+                      "            media.class    = Audio/Sink\n"
+                      "            audio.format   = S16LE\n"
+                      "            audio.rate     = 48000\n"
+                      "            audio.channels = 1\n"
+                      "            audio.position = [ MONO ]\n"
+                      "            object.linger  = true\n"
+                      "        }\n"
+                      "    }\n"
+                      "]\n") &&
+        WriteFile(folder + "/config/pipewire/pipewire-pulse.conf.d/speaker.conf",
+                  "pulse.properties = {\n    server.address = [ \"unix:" + folder +
+                      "/native\" ]\n" + pulseLeast + "}\n") &&
+        WriteFile(folder + "/config/wireplumber/main.lua.d/90-speaker-only.lua",
+                  "alsa_monitor.enabled = false\n"
+                  "v4l2_monitor.enabled = false\n"
+                  "libcamera_monitor.enabled = false\n") &&
+        WriteFile(folder + "/config/wireplumber/bluetooth.lua.d/90-speaker-only.lua",
+                  "bluez_monitor.enabled = false\n");
+    if (!written) {
+        error = "cannot write the server's configuration in " + folder;
+        return false;
+    }
+    // WirePlumber needs a session bus: one of the test's own. The daemons keep the installed
+    // configuration's real-time threads where the machine grants them, as a desktop's do.
+    servers.push_back(StartGroup({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                  "--address=unix:path=" + folder + "/bus"},
+                                 folder, folder + "/bus.log"));
+    servers.push_back(StartGroup({"pipewire"}, folder, folder + "/server.log"));
+    if (!WaitForPath(folder + "/bus") || !WaitForPath(folder + "/pipewire-0")) {
+        error = "PipeWire or its message bus did not start (see " + folder + "/server.log)";
+        return false;
+    }
+    servers.push_back(StartGroup({"wireplumber"}, folder, folder + "/session.log"));
+    servers.push_back(StartGroup({"pipewire-pulse"}, folder, folder + "/pulse.log"));
+    return true;
+}
+
+bool SoundServer::WaitForSink(std::string& error) {
     const auto deadline = std::chrono::steady_clock::now() + AnswerTimeout;
-    while (Control({"info"}) != 0) {
-        int status = 0;
-        if (waitpid(server, &status, WNOHANG) == server) {
-            server = -1;
-            error = "the sound server ended as it started (see its log)";
-            return false;
+    while (Query({"get-default-sink"}) != "speaker") {
+        for (int& leader : servers) {
+            int status = 0;
+            if (leader > 0 && waitpid(leader, &status, WNOHANG) == leader) {
+                leader = -1;
+                error = "the sound server ended as it started (see the logs in " + folder + ")";
+                return false;
+            }
         }
         if (std::chrono::steady_clock::now() > deadline) {
-            error = "the sound server did not answer";
+            error = "the sound server did not answer with its sink";
             return false;
         }
         usleep(50000);
@@ -100,9 +226,27 @@ bool SoundServer::Start(const std::string& where, std::string& error) {
 }
 
 int SoundServer::Control(const std::vector<std::string>& arguments) const {
+    return RunControl(arguments, -1);
+}
+
+std::string SoundServer::Query(const std::vector<std::string>& arguments) const {
+    const std::string path = folder + "/answer";
+    const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0) {
+        return "";
+    }
+    const int code = RunControl(arguments, out);
+    close(out);
+    std::ifstream in(path);
+    std::string answer;
+    std::getline(in, answer);
+    return code == 0 ? answer : "";
+}
+
+int SoundServer::RunControl(const std::vector<std::string>& arguments, int stdoutFd) const {
     std::vector<std::string> command{"pactl"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    int leader = StartGroup(command, folder, folder + "/pactl.log");
+    int leader = StartGroup(command, folder, folder + "/pactl.log", stdoutFd);
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (waitpid(leader, &status, WNOHANG) == 0) {
@@ -171,7 +315,11 @@ Recording SoundServer::Stop() {
     if (reader.joinable()) {
         reader.join();
     }
-    EndGroup(server);
+    // The session manager and the PulseAudio server before the daemon they talk to.
+    for (auto leader = servers.rbegin(); leader != servers.rend(); ++leader) {
+        EndGroup(*leader);
+    }
+    servers.clear();
     std::lock_guard<std::mutex> hold(lock);
     return recording;
 }

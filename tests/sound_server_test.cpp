@@ -29,20 +29,30 @@ constexpr double SdlBufferMs = 512 * 1000.0 / Rate;
 struct ServerCase {
     std::string name;
     std::string latencyMs; // PULSE_LATENCY_MSEC as the player set it; empty: the game's choice
-    double serverBufferMs; // the buffer the server then keeps
+    double serverBufferMs; // the buffer the server then keeps ahead of its sink
     bool lateStart;        // the sink wakes from its suspension a while after the game opened
+    ServerKind kind;       // PulseAudio itself, or PipeWire's server at a least quantum
 };
 
 void PrintTo(const ServerCase& server, std::ostream* out) {
     *out << server.name;
 }
 
-// Unless the player chose a buffer, the game asks the server for 20 ms.
+// PipeWire's server keeps what it granted of the buffer asked for, and its graph a quantum
+// ahead of the sink besides the one the sink plays.
+constexpr double PipeWireBufferMs(double askedMs, int quantum) {
+    return askedMs + 2 * quantum * 1000.0 / Rate;
+}
+
+// Unless the player chose a buffer, the game asks the server for 20 ms: from PipeWire a
+// quantum of 256 samples, where the machine's least allows it.
 const ServerCase Cases[] = {
-    {"TheGamesOwnBuffer", "", 20, false},
-    {"Latency30", "30", 30, false},
-    {"Latency60", "60", 60, false},
-    {"LateStart", "", 20, true},
+    {"TheGamesOwnBuffer", "", 20, false, {}},
+    {"Latency30", "30", 30, false, {}},
+    {"Latency60", "60", 60, false, {}},
+    {"LateStart", "", 20, true, {}},
+    {"PipeWire", "", PipeWireBufferMs(20, 256), false, {true, 0}},
+    {"PipeWireQuantum1024", "", PipeWireBufferMs(20, 1024), false, {true, 1024}},
 };
 
 // Every change the game handed the speaker, at the moment it stamped it: a loaded machine's
@@ -99,8 +109,14 @@ class SoundServerTest : public testing::TestWithParam<ServerCase> {
 
 TEST_P(SoundServerTest, EveryStepOfTheCuesSoundsAtItsLengthAndTheBeepSoonAfterItsPress) {
     const ServerCase& test = GetParam();
+    // Only a machine set up without PipeWire goes without its case; CI has it installed.
+    const std::string missing = MissingServerProgram(test.kind);
+    if (!missing.empty() && test.kind.pipeWire && std::getenv("CI") == nullptr) {
+        GTEST_SKIP() << missing << " is not installed (scripts/setup-debian.sh installs it)";
+    }
+    ASSERT_EQ(missing, "") << "the sound server's program is not installed";
     std::string error;
-    ASSERT_TRUE(server.Start(folder, error)) << error;
+    ASSERT_TRUE(server.Start(folder, error, test.kind)) << error;
     ASSERT_TRUE(server.StartRecording(error)) << error;
     SetEnvironment("PULSE_SERVER", server.Address());
     SetEnvironment("SDL_AUDIODRIVER", "pulseaudio");

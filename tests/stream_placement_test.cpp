@@ -132,6 +132,9 @@ const DevicePattern Patterns[] = {
     {"ShorterPeriods", 1.0, 384, 1024},
     {"PeriodsOfHalfAServerBuffer", 1.0, 720, 1440 + 512},
     {"TwoOrThreeBuffersAtOneWakeUp", 1.0, 1440, 2880},
+    // PipeWire at its quantum of 1024 samples, beyond which its PulseAudio server grants a
+    // 20 ms stream 736: two buffers at each wake-up, a quantum apart.
+    {"PipeWiresQuantumOf1024", 1.0, 1024, 1024 + 736},
     {"WinesPeriodsOf480", 1.0, 480, 1024},
     {"LateStart", 1.0, 512, 1024, 300000},
     {"LateStartWithLongPeriods", 1.0, 1440, 2880, 450000},
