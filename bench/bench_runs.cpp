@@ -62,7 +62,7 @@ class RunServer {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::string error;
-        ok = server.Start(folder, error) && server.StartRecording(error) &&
+        ok = server.Start(folder, error, sound.kind) && server.StartRecording(error) &&
              (!sound.lateStart || server.Control({"suspend-sink", "speaker", "1"}) == 0);
         failure = error;
         environment = {"DISPLAY=" + setup.display, "SDL_AUDIODRIVER=pulseaudio",

@@ -7,6 +7,7 @@
 
 #include "bench/stream_segments.h"
 #include "tests/cue_steps.h"
+#include "tests/sound_server.h"
 
 struct BenchSetup {
     std::string game;    // the Release game binary
@@ -60,12 +61,15 @@ struct HeadlessRun {
 void WriteBenchData(const std::string& folder);
 // The game (with clicks on the board) or the floor, in a window at the scale.
 WindowRun RunWindow(const BenchSetup& setup, bool game, int scale, bool measureIdle);
-// The game's sound through a PulseAudio server of the benchmark's own instead of the disk
-// driver, its sink's monitor recorded: the buffer a player chose (PULSE_LATENCY_MSEC; empty:
-// the game's own), and whether the sink wakes from its suspension only after the game opened.
+// The game's sound through a sound server of the benchmark's own instead of the disk driver,
+// its sink's monitor recorded: the buffer a player chose (PULSE_LATENCY_MSEC; empty: the
+// game's own), whether the sink wakes from its suspension only after the game opened, the
+// server (PulseAudio, or PipeWire's at a least quantum) and the buffer it then keeps.
 struct ServerSound {
     std::string latencyMs;
     bool lateStart = false;
+    ServerKind kind;
+    double serverBufferMs = 20;
 };
 // The game's four cues through SDL's disk audio driver, or the server; delayMs > 0 slows
 // the disk driver to one buffer per delayMs.

@@ -225,12 +225,17 @@ int main(int argc, char** argv) {
     std::vector<HeadlessRun> headless;
     std::vector<ClickSoundRun> clickSound;
     // Through a sound server: the game's own buffer, the larger ones a player may choose, and
-    // a sink that wakes late.
+    // a sink that wakes late; PipeWire's server at the quantum the game's buffer brings and at
+    // its default one.
     const std::vector<std::pair<std::string, ServerSound>> servers = {
-        {"the game's 20 ms buffer", {"", false}},
-        {"PULSE_LATENCY_MSEC=30", {"30", false}},
-        {"PULSE_LATENCY_MSEC=60", {"60", false}},
-        {"a sink that wakes 300 ms late", {"", true}},
+        {"PulseAudio, the game's 20 ms buffer", {"", false, {}, 20}},
+        {"PulseAudio, PULSE_LATENCY_MSEC=30", {"30", false, {}, 30}},
+        {"PulseAudio, PULSE_LATENCY_MSEC=60", {"60", false, {}, 60}},
+        {"PulseAudio, a sink that wakes 300 ms late", {"", true, {}, 20}},
+        {"PipeWire, the game's 20 ms buffer (a quantum of 256)",
+         {"", false, {true, 0}, PipeWireBufferMs(20, 256)}},
+        {"PipeWire, its default quantum of 1024",
+         {"", false, {true, 1024}, PipeWireBufferMs(20, 1024)}},
     };
     std::vector<std::vector<StreamRun>> serverStreams(servers.size());
     std::vector<std::vector<ClickSoundRun>> serverClicks(servers.size());
@@ -342,7 +347,7 @@ int main(int argc, char** argv) {
     StreamRow("5. speaker in the stream, default pacing", fastStream);
     StreamRow("5. speaker in the stream, SDL_DISKAUDIODELAY=11", slowStream);
     for (std::size_t k = 0; k < servers.size(); ++k) {
-        ServerStreamRow("5. speaker through PulseAudio, " + servers[k].first, serverStreams[k]);
+        ServerStreamRow("5. speaker through " + servers[k].first, serverStreams[k]);
     }
     for (std::size_t k = 0; k < servers.size(); ++k) {
         if (servers[k].second.lateStart) {
@@ -353,13 +358,11 @@ int main(int argc, char** argv) {
             delays.insert(delays.end(), run.clickToSoundMs.begin(), run.clickToSoundMs.end());
         }
         const Spread delay = SpreadOf(delays);
-        const double serverMs = servers[k].second.latencyMs.empty()
-                                    ? 20
-                                    : std::atof(servers[k].second.latencyMs.c_str());
+        const double serverMs = servers[k].second.serverBufferMs;
         char target[96];
         std::snprintf(target, sizeof target, "at most %.1f ms (a buffer and the server's)",
                       AudioBufferMs + serverMs);
-        Row("4. click to sound through PulseAudio, " + servers[k].first +
+        Row("4. click to sound through " + servers[k].first +
                 ": the press to the beep's first sample in the sink's recording (3 clicks a run)",
             "—", Show(delay, "ms", 2), "—", target,
             !delay.empty && delay.high <= AudioBufferMs + serverMs);

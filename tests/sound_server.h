@@ -29,6 +29,13 @@ struct ServerKind {
     int leastQuantum = 0;
 };
 
+// What PipeWire's server keeps ahead of its sink for a PulseAudio stream, in ms: what it
+// granted of the buffer asked for, and its graph a quantum ahead of the sink besides the one
+// the sink plays.
+constexpr double PipeWireBufferMs(double askedMs, int quantum) {
+    return askedMs + 2 * quantum * 1000.0 / 48000;
+}
+
 // The first program of the server that the machine lacks; empty when it has them all.
 std::string MissingServerProgram(const ServerKind& kind);
 

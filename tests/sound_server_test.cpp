@@ -38,12 +38,6 @@ void PrintTo(const ServerCase& server, std::ostream* out) {
     *out << server.name;
 }
 
-// PipeWire's server keeps what it granted of the buffer asked for, and its graph a quantum
-// ahead of the sink besides the one the sink plays.
-constexpr double PipeWireBufferMs(double askedMs, int quantum) {
-    return askedMs + 2 * quantum * 1000.0 / Rate;
-}
-
 // Unless the player chose a buffer, the game asks the server for 20 ms: from PipeWire a
 // quantum of 256 samples, where the machine's least allows it.
 const ServerCase Cases[] = {
