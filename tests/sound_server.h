@@ -17,7 +17,7 @@ struct Recording {
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::size_t>> arrivals;
 };
 
-// PipeWire plays through a graph of its own, run in quanta of samples: a session manager
+// PipeWire plays through a graph of its own, run in quanta of samples: its policy daemon
 // (WirePlumber) links each PulseAudio stream to the sink, and the quantum is the least that any
 // stream asks for, though never under the least the server allows (for a PulseAudio stream,
 // 256 samples).

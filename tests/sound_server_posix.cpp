@@ -37,7 +37,7 @@ int StartGroup(const std::vector<std::string>& command, const std::string& folde
     dup2(stdoutFd >= 0 ? stdoutFd : out, 1);
     dup2(out, 2);
     // The server's home, state, configuration, sockets and message bus all in the test's
-    // folder: nothing of a player's own session is read, changed or talked to.
+    // folder: nothing of a player's own desktop is read, changed or talked to.
     setenv("HOME", folder.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
@@ -190,8 +190,9 @@ bool SoundServer::StartPipeWire(const ServerKind& kind, std::string& error) {
         error = "cannot write the server's configuration in " + folder;
         return false;
     }
-    // WirePlumber needs a session bus: one of the test's own. The daemons keep the installed
-    // configuration's real-time threads where the machine grants them, as a desktop's do.
+    // WirePlumber needs a message bus of the desktop's kind: one of the test's own. The daemons
+    // keep the installed configuration's real-time threads where the machine grants them, as a
+    // desktop's do.
     servers.push_back(StartGroup({"dbus-daemon", "--session", "--nofork", "--nopidfile",
                                   "--address=unix:path=" + folder + "/bus"},
                                  folder, folder + "/bus.log"));
@@ -200,7 +201,7 @@ bool SoundServer::StartPipeWire(const ServerKind& kind, std::string& error) {
         error = "PipeWire or its message bus did not start (see " + folder + "/server.log)";
         return false;
     }
-    servers.push_back(StartGroup({"wireplumber"}, folder, folder + "/session.log"));
+    servers.push_back(StartGroup({"wireplumber"}, folder, folder + "/wireplumber.log"));
     servers.push_back(StartGroup({"pipewire-pulse"}, folder, folder + "/pulse.log"));
     return true;
 }
@@ -315,7 +316,7 @@ Recording SoundServer::Stop() {
     if (reader.joinable()) {
         reader.join();
     }
-    // The session manager and the PulseAudio server before the daemon they talk to.
+    // WirePlumber and the PulseAudio server before the daemon they talk to.
     for (auto leader = servers.rbegin(); leader != servers.rend(); ++leader) {
         EndGroup(*leader);
     }
