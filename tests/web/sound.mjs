@@ -5,122 +5,53 @@
 // WebKitGTK, with a user gesture required for media as on a phone, must sound after the next
 // activated tap, and again after its audio was suspended from outside.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { performance } from 'node:perf_hooks';
 import { chromium } from 'playwright-core';
-import { ClickTones, SeedQuery, TitleTones } from './game_facts.mjs';
-import { cellCentre, clientPoint, findChromium, gameReady, watchPage } from './harness.mjs';
-import { msOf, playedAt, soundingStretches, startSoundServer, startXServer, toneOf } from './sound_server.mjs';
+import { SeedQuery } from './game_facts.mjs';
+import { findChromium } from './harness.mjs';
+import { judgeRecording, playWindowed, stepAllowanceMs } from './page_sound.mjs';
+import { startSoundServer } from './sound_server.mjs';
 import { launchWebKit } from './webkit.mjs';
 
 export const tests = [];
 const test = (name, body) => tests.push({ name, body });
 
-// The desktop's amplitude in the stream's 16-bit samples: its square's RMS.
-const DesktopRms = 6000;
-const PressToSoundMs = 40;
-
-// The tones and silences a cue's changes make: [Hz, ms] each; the last, which the cue ends
-// on, has no length of its own.
-function stretchesOf(changes, lengthMs) {
-    const stretches = [];
-    changes.forEach(([ms, hz], k) => {
-        const end = k + 1 < changes.length ? changes[k + 1][0] : lengthMs;
-        if (stretches.length > 0 && (stretches[stretches.length - 1][0] === 0) === (hz === 0)) {
-            stretches[stretches.length - 1][1] += end - ms;
-        } else {
-            stretches.push([hz, end - ms]);
-        }
-    });
-    return stretches;
-}
-
-function within(measuredMs, wantedMs, what) {
-    assert.ok(Math.abs(measuredMs - wantedMs) <= 1 + 0.003 * wantedMs,
-        `${what}: ${measuredMs.toFixed(2)} ms where the cue makes ${wantedMs} ms`);
-}
-
-// Clicks with the X server's own pointer at the page's client point: the moment before the
-// press was asked of xdotool, whose start-up (some milliseconds) the figure then includes.
-async function xClick(page, display, [clientX, clientY]) {
-    const origin = await page.evaluate(() => [window.screenX, window.screenY + window.outerHeight - window.innerHeight]);
-    const x = Math.round(origin[0] + clientX);
-    const y = Math.round(origin[1] + clientY);
-    const env = { ...process.env, DISPLAY: display };
-    const xdotool = (...args) => {
-        const result = spawnSync('xdotool', args, { env, timeout: 10000 });
-        assert.equal(result.status, 0, `xdotool ${args.join(' ')} failed: ${result.stderr}`);
-    };
-    xdotool('mousemove', String(x), String(y));
-    const asked = performance.now();
-    xdotool('mousedown', '1');
-    xdotool('mouseup', '1');
-    return asked;
-}
+// From the X server's press to the moment the page means the beep to start on the audio clock:
+// the event reaching the game and the game's change, on a busy machine, beside the page's
+// own lead.
+const PressToPlaceMs = 10;
 
 test('windowed Chromium sounds every step through a real sound server, the beep soon after its click and as loud as the desktop',
     async ({ url }) => {
-        const xServer = await startXServer();
-        const sound = await startSoundServer();
-        let browser = null;
-        try {
-            browser = await chromium.launch({
-                executablePath: findChromium(), headless: false,
-                env: { ...process.env, DISPLAY: xServer.display, PULSE_SERVER: sound.address },
-                args: ['--window-position=0,0', '--window-size=1000,800'],
-            });
-            const { page, errors } = await watchPage(await browser.newPage({ viewport: null }));
-            await page.goto(url + SeedQuery);
-            await gameReady(page);
-            await sound.record();
-            await xClick(page, xServer.display, await clientPoint(page, 320, 300));
-            await page.waitForFunction(() => LeVorne.state === 'running' && LeVorne.waitingForPress,
-                null, { timeout: 20000 });
-            assert.equal(await page.evaluate(() => LeVorne.audio.state), 'running');
-            // Two wrong letters, each beeping after a silence.
-            const presses = [];
-            for (const letter of ['E', 'K']) {
-                await new Promise((resolve) => setTimeout(resolve, 700));
-                const waits = await page.evaluate(() => LeVorne.pressWaits);
-                presses.push(await xClick(page, xServer.display, await clientPoint(page, ...cellCentre(letter))));
-                await page.waitForFunction((count) => LeVorne.waitingForPress && LeVorne.pressWaits > count,
-                    waits, { timeout: 20000 });
-            }
-            await new Promise((resolve) => setTimeout(resolve, 600));
-            // Chromium's own buffer at the server and its render quantum, which no page can
-            // shorten.
-            const outputMs = 1000 * await page.evaluate(() => LeVorne.audio.outputLatency + LeVorne.audio.baseLatency);
-            const recording = await sound.stop();
-            assert.deepEqual(errors, [], 'the page reported errors');
-
-            const wanted = [
-                ...stretchesOf(TitleTones, 2525).slice(0, -1),
-                ...stretchesOf(ClickTones, 300).slice(0, 1),
-                ...stretchesOf(ClickTones, 300).slice(0, 1),
-            ].filter(([hz]) => hz !== 0);
-            const heard = soundingStretches(recording.samples);
-            assert.equal(heard.length, wanted.length,
-                `${heard.length} sounding stretches where the cues make ${wanted.length} (a silence lost or a tone merged)`);
-            heard.forEach((stretch, k) => within(msOf(stretch.end - stretch.begin), wanted[k][1], `tone ${k}`));
-            // The title's silence between its two parts.
-            within(msOf(heard[1].begin - heard[0].end), 25, "the title's silence");
-            for (const k of [2, 3]) {
-                const { hz, rms } = toneOf(recording.samples, heard[k]);
-                assert.ok(Math.abs(hz / 300 - 1) < 0.005, `the beep sounded at ${hz} Hz`);
-                const decibels = 20 * Math.log10(rms / DesktopRms);
-                assert.ok(Math.abs(decibels) <= 1, `the beep ${decibels.toFixed(2)} dB from the desktop's level`);
-                const delayMs = playedAt(recording, heard[k].begin) - presses[k - 2];
-                console.log(`    click to sound ${delayMs.toFixed(1)} ms, of which Chromium's buffers ${outputMs.toFixed(1)} ms; level ${decibels.toFixed(2)} dB`);
-                assert.ok(delayMs > 0 && delayMs <= PressToSoundMs + outputMs,
-                    `the beep sounded ${delayMs.toFixed(1)} ms after its click, ${outputMs.toFixed(1)} ms of it Chromium's buffers`);
-            }
-        } finally {
-            if (browser !== null) {
-                await browser.close();
-            }
-            await sound.stop();
-            await xServer.stop();
+        const letters = ['E', 'K'];
+        const played = await playWindowed((env) => chromium.launch({
+            executablePath: findChromium(), headless: false, env,
+            args: ['--window-position=0,0', '--window-size=1000,800'],
+        }), url, letters);
+        assert.equal(played.state, 'running');
+        assert.deepEqual(played.errors, [], 'the page reported errors');
+        const judged = judgeRecording(played, letters);
+        assert.equal(judged.heard, judged.wanted,
+            `${judged.heard} sounding stretches where the cues make ${judged.wanted} (a silence lost or a tone merged)`);
+        for (const { what, wantedMs, heardMs } of judged.steps) {
+            assert.ok(Math.abs(heardMs - wantedMs) <= stepAllowanceMs(wantedMs),
+                `${what}: ${heardMs.toFixed(2)} ms where the cue makes ${wantedMs} ms`);
         }
+        const chromiumMs = played.outputMs + played.baseMs;
+        for (const beep of judged.beeps) {
+            console.log(`    press to sound ${beep.fromPressMs.toFixed(1)} ms (asked of xdotool: ` +
+                `${beep.fromAskedMs.toFixed(1)}): the page's ${beep.pagePartMs.toFixed(1)} (lead ` +
+                `${beep.leadMs.toFixed(2)}), Chromium's ${beep.browserPartMs.toFixed(1)} (it reports ` +
+                `${played.outputMs.toFixed(1)} + ${played.baseMs.toFixed(1)}); level ${beep.decibels.toFixed(2)} dB`);
+            assert.ok(Math.abs(beep.hz / 300 - 1) < 0.005, `the beep sounded at ${beep.hz} Hz`);
+            assert.ok(Math.abs(beep.decibels) <= 1, `the beep ${beep.decibels.toFixed(2)} dB from the desktop's level`);
+            assert.ok(beep.pagePartMs > 0 && beep.pagePartMs <= beep.leadMs + PressToPlaceMs,
+                `the page meant the beep to start ${beep.pagePartMs.toFixed(1)} ms after its press`);
+            assert.ok(beep.browserPartMs > 0 && beep.browserPartMs <= chromiumMs,
+                `the beep sounded ${beep.browserPartMs.toFixed(1)} ms after the page meant it to start, ` +
+                `where Chromium reports ${chromiumMs.toFixed(1)} ms of its own buffers`);
+        }
+        assert.equal(judged.beeps.length, letters.length);
     });
 
 // WebKit starts a finger's tap with a pointerdown that carries no activation: the page opens

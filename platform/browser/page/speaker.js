@@ -9,9 +9,14 @@
 // such event resumes the context while it is not running, and so does the page coming back.
 
 const PageSpeaker = (function () {
-    // Ahead of the audio clock for a cue's first change: the audio clock moves in the
-    // device's buffers (10 ms), and a change must reach the audio thread before its moment.
-    const Lead = 0.015;
+    // The context renders a block of baseLatency at a time (Chromium: one render quantum of
+    // 128 samples at the smallest latency asked for); a cue's first change goes a block and
+    // a margin past the audio clock, so that it is never in a block being rendered as it is
+    // placed. A browser that reports no block (Firefox) moves its clock in its graph's
+    // passes of about 10 ms and reads it once a task: a change goes this far ahead there.
+    const UnknownBlockLead = 0.015;
+    const LeadMargin = 0.001;
+    const RenderQuantum = 128;
     // A change due this close to the present is too late for its place in its cue: the cue
     // is placed again from the present.
     const TooLate = 0.002;
@@ -33,10 +38,12 @@ const PageSpeaker = (function () {
     let muted = false;
     // Whether the game asked for sound: only then does an activation make the context.
     let wanted = false;
+    let lead = UnknownBlockLead;
     let offset = null;
     let last = null; // the last change placed: { hz, stamp }
-    // Every change of this run of the game placed, for the tests: { hz, at: audio clock,
-    // stamp: game clock } in s.
+    // Every change of this run of the game placed, for the tests and the bench: { hz, at and
+    // clock: its place and the audio clock as it was placed, stamp: the game's clock, in s;
+    // placed: the page's clock as it was placed, in ms }.
     const tones = [];
 
     function squareWave(context) {
@@ -53,7 +60,11 @@ const PageSpeaker = (function () {
         if (!Context) {
             return;
         }
-        audio = new Context({ latencyHint: 'interactive' });
+        // The smallest latency the browser gives: Chromium then renders 128 samples at a
+        // time where 'interactive' renders a whole device buffer (512) ahead.
+        audio = new Context({ latencyHint: 0 });
+        const block = audio.baseLatency;
+        lead = block > 0 ? Math.max(block, RenderQuantum / audio.sampleRate) + LeadMargin : UnknownBlockLead;
         oscillator = audio.createOscillator();
         oscillator.setPeriodicWave(squareWave(audio));
         volume = audio.createGain();
@@ -135,8 +146,8 @@ const PageSpeaker = (function () {
             // present: the next changes keep their spacing from there.
             const afresh = last === null || (last.hz === 0 && stamp - last.stamp >= LongSilence);
             if (afresh || !(at >= now + TooLate && at <= now + LongSilence)) {
-                offset = now + Lead - stamp;
-                at = now + Lead;
+                offset = now + lead - stamp;
+                at = now + lead;
             }
             if (hz > 0) {
                 oscillator.frequency.setValueAtTime(hz, at);
@@ -145,7 +156,7 @@ const PageSpeaker = (function () {
                 volume.gain.setValueAtTime(0, at);
             }
             last = { hz, stamp };
-            tones.push({ hz, at, stamp });
+            tones.push({ hz, at, clock: now, stamp, placed: performance.now() });
         },
     };
 })();

@@ -1,0 +1,170 @@
+// The page's sound as a player hears it, shared by the sound test and the bench: a windowed
+// Chromium in an X server of its own plays through a PulseAudio server of its own, started
+// and played by real X clicks; the recording of the sink's monitor is cut into tones and
+// silences and set against the cues as designed, and each beep is timed from its press.
+//
+// A press is timed by the X server's own time of the button event, which Chromium gives the
+// page's event as its timeStamp; the page's clock is set against this process's by the
+// quickest of several round trips. What comes after the press is split at the moment the
+// page meant the tone to start on the audio clock: before it the page's part (the event
+// reaching the game, the game's change, the page's lead), after it Chromium's (its render
+// blocks and its stream at the sound server).
+import { spawnSync } from 'node:child_process';
+import { performance } from 'node:perf_hooks';
+import { ClickTones, SeedQuery, TitleTones } from './game_facts.mjs';
+import { cellCentre, clientPoint, gameReady, watchPage } from './harness.mjs';
+import { msOf, playedAt, soundingStretches, startSoundServer, startXServer, toneOf } from './sound_server.mjs';
+
+// The desktop's amplitude in the stream's 16-bit samples: its square's RMS.
+export const DesktopRms = 6000;
+
+// The tones and silences a cue's changes make: [Hz, ms] each; the last, which the cue ends
+// on, has no length of its own.
+export function stretchesOf(changes, lengthMs) {
+    const stretches = [];
+    changes.forEach(([ms, hz], k) => {
+        const end = k + 1 < changes.length ? changes[k + 1][0] : lengthMs;
+        if (stretches.length > 0 && (stretches[stretches.length - 1][0] === 0) === (hz === 0)) {
+            stretches[stretches.length - 1][1] += end - ms;
+        } else {
+            stretches.push([hz, end - ms]);
+        }
+    });
+    return stretches;
+}
+
+// How far a step may be off its cue.
+export const stepAllowanceMs = (wantedMs) => 1 + 0.003 * wantedMs;
+
+// In the page, before its own scripts: the time stamp of every primary press.
+function watchPresses() {
+    window.pressStamps = [];
+    addEventListener('pointerdown', (event) => {
+        if (event.isPrimary) {
+            window.pressStamps.push(event.timeStamp);
+        }
+    }, true);
+}
+
+// This process's clock less the page's, from the quickest of a few round trips.
+async function pageClockOffset(page) {
+    let best = null;
+    for (let trip = 0; trip < 20; ++trip) {
+        const sent = performance.now();
+        const pageNow = await page.evaluate(() => performance.now());
+        const back = performance.now();
+        if (best === null || back - sent < best.trip) {
+            best = { trip: back - sent, offset: (sent + back) / 2 - pageNow };
+        }
+    }
+    return best.offset;
+}
+
+// Presses and releases the X server's own pointer at the page's client point, with two
+// xdotool calls; returns the moment the press was asked of xdotool.
+async function xClick(page, display, [clientX, clientY]) {
+    const origin = await page.evaluate(() => [window.screenX, window.screenY + window.outerHeight - window.innerHeight]);
+    const env = { ...process.env, DISPLAY: display };
+    const xdotool = (...args) => {
+        const result = spawnSync('xdotool', args, { env, timeout: 10000 });
+        if (result.status !== 0) {
+            throw new Error(`xdotool ${args.join(' ')} failed: ${result.stderr}`);
+        }
+    };
+    xdotool('mousemove', String(Math.round(origin[0] + clientX)), String(Math.round(origin[1] + clientY)));
+    const asked = performance.now();
+    xdotool('mousedown', '1');
+    xdotool('mouseup', '1');
+    return asked;
+}
+
+// Starts the game in a windowed Chromium (launch(env) opens it in the given environment) by
+// an X click, lets the title play, then clicks each of letters (wrong ones, each beeping
+// after a silence). Resolves with the recording, the page's tone changes, its presses on
+// this process's clock ({ asked, pressed }: asked of xdotool, stamped by the X server), the
+// context's own latencies in ms, and the page's errors.
+export async function playWindowed(launch, url, letters) {
+    const xServer = await startXServer();
+    const sound = await startSoundServer();
+    let browser = null;
+    try {
+        browser = await launch({ ...process.env, DISPLAY: xServer.display, PULSE_SERVER: sound.address });
+        const { page, errors } = await watchPage(await browser.newPage({ viewport: null }), watchPresses);
+        await page.goto(url + SeedQuery);
+        await gameReady(page);
+        await sound.record();
+        const asked = [await xClick(page, xServer.display, await clientPoint(page, 320, 300))];
+        await page.waitForFunction(() => LeVorne.state === 'running' && LeVorne.waitingForPress,
+            null, { timeout: 20000 });
+        const state = await page.evaluate(() => LeVorne.audio.state);
+        for (const letter of letters) {
+            await new Promise((resolve) => setTimeout(resolve, 700));
+            const waits = await page.evaluate(() => LeVorne.pressWaits);
+            asked.push(await xClick(page, xServer.display, await clientPoint(page, ...cellCentre(letter))));
+            await page.waitForFunction((count) => LeVorne.waitingForPress && LeVorne.pressWaits > count,
+                waits, { timeout: 20000 });
+        }
+        await new Promise((resolve) => setTimeout(resolve, 600));
+        const offset = await pageClockOffset(page);
+        const seen = await page.evaluate(() => ({
+            stamps: window.pressStamps, tones: LeVorne.tones, outputMs: 1000 * LeVorne.audio.outputLatency,
+            baseMs: 1000 * LeVorne.audio.baseLatency,
+        }));
+        const recording = await sound.stop();
+        if (seen.stamps.length !== asked.length) {
+            throw new Error(`the page saw ${seen.stamps.length} presses of ${asked.length}`);
+        }
+        return {
+            errors, state, recording, outputMs: seen.outputMs, baseMs: seen.baseMs,
+            tones: seen.tones.map((tone) => ({ ...tone, placed: tone.placed + offset })),
+            presses: asked.map((at, k) => ({ asked: at, pressed: seen.stamps[k] + offset })),
+        };
+    } finally {
+        if (browser !== null) {
+            await browser.close();
+        }
+        await sound.stop();
+        await xServer.stop();
+    }
+}
+
+// The recording of playWindowed set against the title and a beep for each letter: the
+// sounding stretches heard and wanted, the largest step error, and each beep's pitch, level
+// against the desktop's and times from its press: to the sound (as asked of xdotool, and as
+// the X server stamped it), and the page's and Chromium's parts of the latter.
+export function judgeRecording({ recording, tones, presses }, letters) {
+    const title = stretchesOf(TitleTones, 2525).slice(0, -1);
+    const beep = stretchesOf(ClickTones, 300).slice(0, 1);
+    const wanted = [...title, ...letters.flatMap(() => beep)].filter(([hz]) => hz !== 0);
+    const heard = soundingStretches(recording.samples);
+    const steps = [];
+    if (heard.length === wanted.length) {
+        heard.forEach((stretch, k) => steps.push({
+            what: `tone ${k}`, wantedMs: wanted[k][1], heardMs: msOf(stretch.end - stretch.begin),
+        }));
+        steps.push({ what: "the title's silence", wantedMs: 25, heardMs: msOf(heard[1].begin - heard[0].end) });
+    }
+    // A beep's first change is the first of its pitch after the title.
+    const beepTones = tones.filter((tone) => tone.hz === ClickTones[0][1]).slice(-letters.length);
+    const titleStretches = title.filter(([hz]) => hz !== 0).length;
+    const beeps = heard.length !== wanted.length ? [] : beepTones.map((tone, k) => {
+        const stretch = heard[titleStretches + k];
+        const { hz, rms } = toneOf(recording.samples, stretch);
+        const sounded = playedAt(recording, stretch.begin);
+        const { asked, pressed } = presses[k + 1];
+        // The moment the page meant the tone to start, on this process's clock.
+        const meant = tone.placed + 1000 * (tone.at - tone.clock);
+        return {
+            hz, decibels: 20 * Math.log10(rms / DesktopRms), fromAskedMs: sounded - asked,
+            fromPressMs: sounded - pressed, pagePartMs: meant - pressed, browserPartMs: sounded - meant,
+            leadMs: 1000 * (tone.at - tone.clock),
+        };
+    });
+    const largest = steps.reduce((worst, step) =>
+        (worst === null || Math.abs(step.heardMs - step.wantedMs) > Math.abs(worst.heardMs - worst.wantedMs)
+            ? step : worst), null);
+    return {
+        heard: heard.length, wanted: wanted.length, dropouts: Math.max(0, heard.length - wanted.length),
+        steps, largest, beeps,
+    };
+}
