@@ -10,7 +10,8 @@
 # make test-web: its end-to-end tests in headless Chromium and Firefox ESR, and in WebKitGTK
 # under an X server of their own.
 # make bench: the benchmark against a floor program, in a Release build of its own.
-# make bench-web: the browser build's benchmark in Chromium against a floor page, and Lighthouse.
+# make bench-web: the browser build's benchmark in Chromium against a floor page, Lighthouse, and
+# the page's sound through a sound server of its own in Chromium, Firefox ESR and WebKitGTK.
 # make windows: the Windows build, cross-compiled with mingw-w64, its zip and its installer in
 # build/windows/; make test-windows: its tests under wine, in an X server of their own.
 # make release: every file of a version, built from its sources' archive, with SHA256SUMS, in
@@ -94,7 +95,7 @@ bench: setup
 	cmake --build $(BENCH_BUILD) -j$(JOBS) --target levorne levorne_floor levorne_bench
 	./$(BENCH_BUILD)/bench/levorne_bench $(BENCH_BUILD)/levorne $(BENCH_BUILD)/bench/levorne_floor $(BENCH_RUNS)
 
-bench-web: web bench/web/node_modules
+bench-web: web bench/web/node_modules tests/web/node_modules
 	node bench/web/bench.mjs $(BUILD)/web $(BENCH_RUNS)
 
 bench/web/node_modules: bench/web/package.json bench/web/package-lock.json

@@ -8,20 +8,31 @@
 //   4. the main thread's work over 10 s while the game waits for a tap, against the floor's;
 //   5. the page's memory after the first game, after twenty replays and after twenty more;
 //   6. Lighthouse's mobile preset: accessibility, best practices, SEO, the layout shift;
-//   7. what the page weighs, gzipped.
-//     node bench/web/bench.mjs WEB_FOLDER [RUNS]
+//   7. what the page weighs, gzipped;
+//   8. the page's sound: in a windowed Chromium through a PulseAudio server of the bench's
+//      own, played by X clicks, its recording against the cues (the largest step error,
+//      dropouts) and each beep from its press; and in the headless Chromium, whose fake
+//      audio device plays nothing, from the press to the beep's place on the context's
+//      own output clock.
+//     node bench/web/bench.mjs WEB_FOLDER [RUNS [sound]]   (sound: figure 8 alone)
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
+import { performance } from 'node:perf_hooks';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import lighthouse from 'lighthouse';
 import { chromium } from 'playwright-core';
 import { startServer } from '../../scripts/serve-web.mjs';
+import { launchFirefox } from '../../tests/web/firefox.mjs';
+import { cellCentre, clientPoint } from '../../tests/web/harness.mjs';
+import { judgeRecording, playThroughServer, stepAllowanceMs, watchPresses, windowedChromium } from '../../tests/web/page_sound.mjs';
+import { launchWebKit } from '../../tests/web/webkit.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webFolder = resolve(process.argv[2] || join(here, '../../build/web'));
 const runs = Number(process.argv[3] || 5);
+const soundOnly = process.argv[4] === 'sound';
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
 const Phone = {
@@ -267,6 +278,84 @@ async function lighthouseScores(url) {
     }
 }
 
+// Wrong letters of the seed's first word, each beeping after a silence.
+const SoundLetters = ['E', 'K', 'B', 'C'];
+
+// The other engines as their test drivers open and click them (Firefox headless over
+// WebDriver BiDi, WebKitGTK's MiniBrowser in an X server of its driver's), each in the
+// sound server's environment.
+const driverClick = async (page, point) => {
+    const asked = performance.now();
+    await page.click(...point);
+    return asked;
+};
+const driven = (launch) => ({
+    withX: false,
+    async open(servers) {
+        const browser = await launch(servers);
+        try {
+            const page = await browser.newPage({ viewport: { width: 1000, height: 800 } });
+            return { page, errors: page.errors, close: async () => { await page.close(); await browser.close(); } };
+        } catch (error) {
+            await browser.close();
+            throw error;
+        }
+    },
+    click: driverClick,
+});
+const SoundEngines = [
+    ['windowed Chromium, clicked through X', windowedChromium((env) => chromium.launch({
+        executablePath: chromiumPath, headless: false, env,
+        args: ['--window-position=0,0', '--window-size=1000,800'],
+    }))],
+    ['Firefox ESR, clicked over WebDriver BiDi', driven(({ pulseServer }) =>
+        launchFirefox({ env: { ...process.env, PULSE_SERVER: pulseServer } }))],
+    ['WebKitGTK, clicked by its WebDriver', driven(({ soundEnv }) => launchWebKit({ env: soundEnv }))],
+];
+
+// One game's title and beeps heard through a sound server; an engine that cannot be driven
+// reports why.
+async function pageSoundThrough(engine, url) {
+    try {
+        const played = await playThroughServer(engine, url, SoundLetters);
+        return { ...judgeRecording(played, SoundLetters), outputMs: played.outputMs, baseMs: played.baseMs };
+    } catch (error) {
+        return { failed: String(error.message).split('\n')[0] };
+    }
+}
+
+// The beeps in the bench's headless Chromium, from each press's time stamp: to the moment the
+// page meant the beep to start on the audio clock, and to its first sample as the context's
+// output clock (getOutputTimestamp) puts it.
+async function pageSoundHeadless(browser, url) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
+    const page = await context.newPage();
+    await page.addInitScript(watchPresses);
+    await page.goto(url + '?seed=7');
+    await gameReady(page);
+    await settleAfter(page, async () => page.mouse.click(...await clientPoint(page, 320, 300)));
+    for (const letter of SoundLetters) {
+        await page.waitForTimeout(700);
+        await settleAfter(page, async () => page.mouse.click(...await clientPoint(page, ...cellCentre(letter))));
+    }
+    await page.waitForTimeout(600);
+    const seen = await page.evaluate(() => ({
+        stamps: window.pressStamps, tones: LeVorne.tones, output: LeVorne.audio.getOutputTimestamp(),
+        outputMs: 1000 * LeVorne.audio.outputLatency, baseMs: 1000 * LeVorne.audio.baseLatency,
+        rate: LeVorne.audio.sampleRate,
+    }));
+    await context.close();
+    const beeps = seen.tones.filter((tone) => tone.hz === 300).slice(-SoundLetters.length);
+    const stamps = seen.stamps.slice(-SoundLetters.length);
+    return {
+        pagePart: beeps.map((tone, k) => tone.placed + 1000 * (tone.at - tone.clock) - stamps[k]),
+        toOutput: beeps.map((tone, k) =>
+            seen.output.performanceTime + 1000 * (tone.at - seen.output.contextTime) - stamps[k]),
+        lead: beeps.map((tone) => 1000 * (tone.at - tone.clock)),
+        outputMs: seen.outputMs, baseMs: seen.baseMs, rate: seen.rate,
+    };
+}
+
 function gzippedSizes(folder) {
     let play = 0;
     let icons = 0;
@@ -291,6 +380,39 @@ function gzippedSizes(folder) {
     return { play, icons, files };
 }
 
+function printPageSound({ engines, headless }) {
+    const show = (values, digits = 1, unit = ' ms') => (values.length === 0 ? '—' : spread(values, digits, unit));
+    console.log(`\n8. the page's sound, ${headless.length} runs of the title and ${SoundLetters.length} beeps:`);
+    for (const { name, runs: played } of engines) {
+        const failures = played.filter((run) => run.failed !== undefined);
+        const judged = played.filter((run) => run.failed === undefined && run.heard === run.wanted);
+        const worst = judged.map((run) => Math.abs(run.largest.heardMs - run.largest.wantedMs));
+        const over = judged.flatMap((run) => run.steps)
+            .filter((step) => Math.abs(step.heardMs - step.wantedMs) > stepAllowanceMs(step.wantedMs)).length;
+        const beeps = judged.flatMap((run) => run.beeps);
+        const pick = (key, digits = 1, unit = ' ms') => show(beeps.map((beep) => beep[key]), digits, unit);
+        console.log(`   ${name}, through a PulseAudio server: ${judged.length} of ${played.length} runs with every ` +
+            `tone and silence heard (none lost or merged), ` +
+            `${played.reduce((sum, run) => sum + (run.dropouts || 0), 0)} dropouts in all` +
+            (failures.length > 0 ? ` (not driven: ${[...new Set(failures.map((run) => run.failed))].join('; ')})` : '') +
+            `; largest step error ${show(worst, 2)} (target 1 ms + 0.3 %, steps over it: ${over}); worst: ` +
+            (judged.length === 0 ? '—' : judged.map((run) =>
+                `${run.largest.what} ${run.largest.heardMs.toFixed(2)} ms of ${run.largest.wantedMs}`).join(', ')));
+        console.log(`     press to the beep's first sample, ${beeps.length} beeps: ${pick('fromPressMs')} from the ` +
+            `page's event (target 40 ms), ${pick('fromAskedMs')} from the press asked of the driver; the page's ` +
+            `part (the event to the game's change, and its lead of ${pick('leadMs', 2)}) ${pick('pagePartMs')}, ` +
+            `the browser's ${pick('browserPartMs')}, where it reports outputLatency ` +
+            `${show(judged.map((run) => run.outputMs))} and baseLatency ${show(judged.map((run) => run.baseMs), 2)}; ` +
+            `level against the desktop ${pick('decibels', 2, ' dB')}`);
+    }
+    const all = (pick) => headless.flatMap(pick);
+    console.log(`   headless Chromium (its fake audio device at ${headless[0].rate} Hz), press to the beep's ` +
+        `place on the context's output clock: ${show(all((run) => run.toOutput))}; the page's part ` +
+        `${show(all((run) => run.pagePart))} (lead ${show(all((run) => run.lead), 2)}); ` +
+        `outputLatency ${show(headless.map((run) => run.outputMs))}, baseLatency ` +
+        `${show(headless.map((run) => run.baseMs), 2)}`);
+}
+
 async function main() {
     // The floor page beside a copy of the build, from one server.
     const folder = mkdtempSync(join(tmpdir(), 'levorne-bench-web-'));
@@ -299,6 +421,17 @@ async function main() {
     const { server, url } = await startServer(folder);
     const browser = await chromium.launch({ executablePath: chromiumPath, headless: true });
     try {
+        const sound = { engines: SoundEngines.map(([name]) => ({ name, runs: [] })), headless: [] };
+        for (let run = 0; run < runs; ++run) {
+            for (const [k, [, engine]] of SoundEngines.entries()) {
+                sound.engines[k].runs.push(await pageSoundThrough(engine, url));
+            }
+            sound.headless.push(await pageSoundHeadless(browser, url));
+        }
+        if (soundOnly) {
+            printPageSound(sound);
+            return;
+        }
         const paints = { floor: { fast: [], slow: [] }, game: { fast: [], slow: [] } };
         const offline = [];
         const taps = { floor: [], game: [] };
@@ -359,6 +492,7 @@ async function main() {
         console.log(`\n7. gzipped: ${(sizes.play / 1024).toFixed(1)} KB to play (budget 150 KB), icons ` +
             `${(sizes.icons / 1024).toFixed(1)} KB (budget 40 KB): ` +
             sizes.files.map(([name, size]) => `${name} ${(size / 1024).toFixed(1)}`).join(', '));
+        printPageSound(sound);
     } finally {
         await browser.close();
         server.close();

@@ -63,10 +63,11 @@ class FirefoxPage {
 }
 
 // newPage() opens a page in a context of its own, so that each starts as a first visit; with
-// phone, in the Firefox that has a coarse pointer.
-export async function launchFirefox() {
+// phone, in the Firefox that has a coarse pointer. env, when given, is the browser's
+// environment.
+export async function launchFirefox({ env } = {}) {
     const launch = (extraPrefsFirefox) => puppeteer.launch({
-        browser: 'firefox', executablePath: Binary, headless: true, extraPrefsFirefox,
+        browser: 'firefox', executablePath: Binary, headless: true, extraPrefsFirefox, env,
     });
     const browsers = { desktop: null, phone: null };
     const browserFor = async (kind) => {

@@ -1,10 +1,10 @@
-// The page's sound as a player hears it, shared by the sound test and the bench: a windowed
-// Chromium in an X server of its own plays through a PulseAudio server of its own, started
-// and played by real X clicks; the recording of the sink's monitor is cut into tones and
+// The page's sound as a player hears it, shared by the sound test and the bench: a browser
+// plays through a PulseAudio server of its own (a windowed Chromium in an X server of its
+// own, started and played by real X clicks); the recording of the sink's monitor is cut into tones and
 // silences and set against the cues as designed, and each beep is timed from its press.
 //
-// A press is timed by the X server's own time of the button event, which Chromium gives the
-// page's event as its timeStamp; the page's clock is set against this process's by the
+// A press is timed by the page's event's timeStamp, which Chromium takes from the X server's
+// own time of the button event; the page's clock is set against this process's by the
 // quickest of several round trips. What comes after the press is split at the moment the
 // page meant the tone to start on the audio clock: before it the page's part (the event
 // reaching the game, the game's change, the page's lead), after it Chromium's (its render
@@ -12,7 +12,7 @@
 import { spawnSync } from 'node:child_process';
 import { performance } from 'node:perf_hooks';
 import { ClickTones, SeedQuery, TitleTones } from './game_facts.mjs';
-import { cellCentre, clientPoint, gameReady, watchPage } from './harness.mjs';
+import { cellCentre, clientPoint, watchPage } from './harness.mjs';
 import { msOf, playedAt, soundingStretches, startSoundServer, startXServer, toneOf } from './sound_server.mjs';
 
 // The desktop's amplitude in the stream's 16-bit samples: its square's RMS.
@@ -37,7 +37,7 @@ export function stretchesOf(changes, lengthMs) {
 export const stepAllowanceMs = (wantedMs) => 1 + 0.003 * wantedMs;
 
 // In the page, before its own scripts: the time stamp of every primary press.
-function watchPresses() {
+export function watchPresses() {
     window.pressStamps = [];
     addEventListener('pointerdown', (event) => {
         if (event.isPrimary) {
@@ -60,9 +60,20 @@ async function pageClockOffset(page) {
     return best.offset;
 }
 
+// Polls fn(arg) in the page, as every engine's driver can, until it holds.
+async function waitInPage(page, fn, arg, what, ms = 20000) {
+    const deadline = performance.now() + ms;
+    while (!await page.evaluate(fn, arg)) {
+        if (performance.now() > deadline) {
+            throw new Error(what);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
+
 // Presses and releases the X server's own pointer at the page's client point, with two
 // xdotool calls; returns the moment the press was asked of xdotool.
-async function xClick(page, display, [clientX, clientY]) {
+export async function xClick(page, display, [clientX, clientY]) {
     const origin = await page.evaluate(() => [window.screenX, window.screenY + window.outerHeight - window.innerHeight]);
     const env = { ...process.env, DISPLAY: display };
     const xdotool = (...args) => {
@@ -78,57 +89,83 @@ async function xClick(page, display, [clientX, clientY]) {
     return asked;
 }
 
-// Starts the game in a windowed Chromium (launch(env) opens it in the given environment) by
-// an X click, lets the title play, then clicks each of letters (wrong ones, each beeping
-// after a silence). Resolves with the recording, the page's tone changes, its presses on
-// this process's clock ({ asked, pressed }: asked of xdotool, stamped by the X server), the
-// context's own latencies in ms, and the page's errors.
-export async function playWindowed(launch, url, letters) {
-    const xServer = await startXServer();
+// A windowed Chromium in an X server of its own, clicked through it; launch(env) opens the
+// browser of playwright's chromium in that environment.
+export function windowedChromium(launch) {
+    return {
+        withX: true,
+        async open({ display, pulseServer }) {
+            const browser = await launch({ ...process.env, DISPLAY: display, PULSE_SERVER: pulseServer });
+            try {
+                const { page, errors } = await watchPage(await browser.newPage({ viewport: null }));
+                return { page, errors, close: () => browser.close() };
+            } catch (error) {
+                await browser.close();
+                throw error;
+            }
+        },
+        click: (page, point, display) => xClick(page, display, point),
+    };
+}
+
+// Starts the game in a browser of the given engine playing through a PulseAudio server of
+// its own, lets the title play, then clicks each of letters (wrong ones, each beeping after
+// a silence). engine: { withX: whether it wants an X server of its own, open({ display,
+// pulseServer, soundEnv }) resolving with { page, errors, close }, click(page, point,
+// display) resolving with the moment the click was asked for }. Resolves with the
+// recording, the page's tone changes, its presses on this process's clock ({ asked, pressed }:
+// asked of the driver, stamped on the page's event, which Chromium takes from the X server),
+// the context's own latencies in ms, and the page's errors.
+export async function playThroughServer(engine, url, letters) {
+    const xServer = engine.withX ? await startXServer() : null;
     const sound = await startSoundServer();
-    let browser = null;
+    let opened = null;
     try {
-        browser = await launch({ ...process.env, DISPLAY: xServer.display, PULSE_SERVER: sound.address });
-        const { page, errors } = await watchPage(await browser.newPage({ viewport: null }), watchPresses);
+        opened = await engine.open({ display: xServer?.display, pulseServer: sound.address, soundEnv: sound.env });
+        const { page } = opened;
         await page.goto(url + SeedQuery);
-        await gameReady(page);
+        await waitInPage(page, () => typeof LeVorne !== 'undefined' && LeVorne.ready, null, 'the page never got ready');
+        await page.evaluate(watchPresses);
         await sound.record();
-        const asked = [await xClick(page, xServer.display, await clientPoint(page, 320, 300))];
-        await page.waitForFunction(() => LeVorne.state === 'running' && LeVorne.waitingForPress,
-            null, { timeout: 20000 });
+        const display = xServer?.display;
+        const asked = [await engine.click(page, await clientPoint(page, 320, 300), display)];
+        await waitInPage(page, () => LeVorne.state === 'running' && LeVorne.waitingForPress, null,
+            'the title never ended');
         const state = await page.evaluate(() => LeVorne.audio.state);
         for (const letter of letters) {
             await new Promise((resolve) => setTimeout(resolve, 700));
             const waits = await page.evaluate(() => LeVorne.pressWaits);
-            asked.push(await xClick(page, xServer.display, await clientPoint(page, ...cellCentre(letter))));
-            await page.waitForFunction((count) => LeVorne.waitingForPress && LeVorne.pressWaits > count,
-                waits, { timeout: 20000 });
+            asked.push(await engine.click(page, await clientPoint(page, ...cellCentre(letter)), display));
+            await waitInPage(page, (count) => LeVorne.waitingForPress && LeVorne.pressWaits > count, waits,
+                `the game never took ${letter}`);
         }
         await new Promise((resolve) => setTimeout(resolve, 600));
         const offset = await pageClockOffset(page);
         const seen = await page.evaluate(() => ({
-            stamps: window.pressStamps, tones: LeVorne.tones, outputMs: 1000 * LeVorne.audio.outputLatency,
-            baseMs: 1000 * LeVorne.audio.baseLatency,
+            stamps: window.pressStamps, tones: LeVorne.tones, outputMs: 1000 * (LeVorne.audio.outputLatency || 0),
+            baseMs: 1000 * (LeVorne.audio.baseLatency || 0),
         }));
         const recording = await sound.stop();
         if (seen.stamps.length !== asked.length) {
             throw new Error(`the page saw ${seen.stamps.length} presses of ${asked.length}`);
         }
         return {
-            errors, state, recording, outputMs: seen.outputMs, baseMs: seen.baseMs,
+            errors: [...opened.errors], state, recording, outputMs: seen.outputMs, baseMs: seen.baseMs,
             tones: seen.tones.map((tone) => ({ ...tone, placed: tone.placed + offset })),
             presses: asked.map((at, k) => ({ asked: at, pressed: seen.stamps[k] + offset })),
         };
     } finally {
-        if (browser !== null) {
-            await browser.close();
+        if (opened !== null) {
+            await opened.close();
         }
         await sound.stop();
-        await xServer.stop();
+        if (xServer !== null) {
+            await xServer.stop();
+        }
     }
 }
 
-// The recording of playWindowed set against the title and a beep for each letter: the
+// The recording of playThroughServer set against the title and a beep for each letter: the
 // sounding stretches heard and wanted, the largest step error, and each beep's pitch, level
 // against the desktop's and times from its press: to the sound (as asked of xdotool, and as
 // the X server stamped it), and the page's and Chromium's parts of the latter.

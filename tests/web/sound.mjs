@@ -9,7 +9,7 @@ import { performance } from 'node:perf_hooks';
 import { chromium } from 'playwright-core';
 import { SeedQuery } from './game_facts.mjs';
 import { findChromium } from './harness.mjs';
-import { judgeRecording, playWindowed, stepAllowanceMs } from './page_sound.mjs';
+import { judgeRecording, playThroughServer, stepAllowanceMs, windowedChromium } from './page_sound.mjs';
 import { startSoundServer } from './sound_server.mjs';
 import { launchWebKit } from './webkit.mjs';
 
@@ -24,10 +24,10 @@ const PressToPlaceMs = 10;
 test('windowed Chromium sounds every step through a real sound server, the beep soon after its click and as loud as the desktop',
     async ({ url }) => {
         const letters = ['E', 'K'];
-        const played = await playWindowed((env) => chromium.launch({
+        const played = await playThroughServer(windowedChromium((env) => chromium.launch({
             executablePath: findChromium(), headless: false, env,
             args: ['--window-position=0,0', '--window-size=1000,800'],
-        }), url, letters);
+        })), url, letters);
         assert.equal(played.state, 'running');
         assert.deepEqual(played.errors, [], 'the page reported errors');
         const judged = judgeRecording(played, letters);
