@@ -26,7 +26,9 @@ import { chromium } from 'playwright-core';
 import { startServer } from '../../scripts/serve-web.mjs';
 import { launchFirefox } from '../../tests/web/firefox.mjs';
 import { cellCentre, clientPoint } from '../../tests/web/harness.mjs';
-import { judgeRecording, playThroughServer, stepAllowanceMs, watchPresses, windowedChromium } from '../../tests/web/page_sound.mjs';
+import {
+    judgeRecording, playThroughServer, stepAllowanceMs, watchPresses, windowedChromium,
+} from '../../tests/web/page_sound.mjs';
 import { launchWebKit } from '../../tests/web/webkit.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));

@@ -115,7 +115,7 @@ export function windowedChromium(launch) {
 // display) resolving with the moment the click was asked for }. Resolves with the
 // recording, the page's tone changes, its presses on this process's clock ({ asked, pressed }:
 // asked of the driver, stamped on the page's event, which Chromium takes from the X server),
-// the context's own latencies in ms, and the page's errors.
+// the context's own latencies in ms and its rate, and the page's errors.
 export async function playThroughServer(engine, url, letters) {
     const xServer = engine.withX ? await startXServer() : null;
     const sound = await startSoundServer();
@@ -143,7 +143,7 @@ export async function playThroughServer(engine, url, letters) {
         const offset = await pageClockOffset(page);
         const seen = await page.evaluate(() => ({
             stamps: window.pressStamps, tones: LeVorne.tones, outputMs: 1000 * (LeVorne.audio.outputLatency || 0),
-            baseMs: 1000 * (LeVorne.audio.baseLatency || 0),
+            baseMs: 1000 * (LeVorne.audio.baseLatency || 0), rate: LeVorne.audio.sampleRate,
         }));
         const recording = await sound.stop();
         if (seen.stamps.length !== asked.length) {
@@ -151,6 +151,7 @@ export async function playThroughServer(engine, url, letters) {
         }
         return {
             errors: [...opened.errors], state, recording, outputMs: seen.outputMs, baseMs: seen.baseMs,
+            rate: seen.rate,
             tones: seen.tones.map((tone) => ({ ...tone, placed: tone.placed + offset })),
             presses: asked.map((at, k) => ({ asked: at, pressed: seen.stamps[k] + offset })),
         };
@@ -202,6 +203,9 @@ export function judgeRecording({ recording, tones, presses }, letters) {
             ? step : worst), null);
     return {
         heard: heard.length, wanted: wanted.length, dropouts: Math.max(0, heard.length - wanted.length),
+        // Each sounding stretch and the silence after it, in ms, to show where one broke.
+        stretchesMs: heard.map((stretch, k) => [msOf(stretch.end - stretch.begin),
+            k + 1 < heard.length ? msOf(heard[k + 1].begin - stretch.end) : null]),
         steps, largest, beeps,
     };
 }

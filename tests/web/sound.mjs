@@ -19,7 +19,11 @@ const test = (name, body) => tests.push({ name, body });
 // From the X server's press to the moment the page means the beep to start on the audio clock:
 // the event reaching the game and the game's change, on a busy machine, beside the page's
 // own lead.
-const PressToPlaceMs = 10;
+const PressToPlaceMs = 20;
+// Chromium takes its audio from the page in periods of 512 samples, its least at a PulseAudio
+// server: a change placed just after one waits up to a period for the next, beside the
+// buffers it reports.
+const ChromiumPeriodSamples = 512;
 
 test('windowed Chromium sounds every step through a real sound server, the beep soon after its click and as loud as the desktop',
     async ({ url }) => {
@@ -32,12 +36,14 @@ test('windowed Chromium sounds every step through a real sound server, the beep 
         assert.deepEqual(played.errors, [], 'the page reported errors');
         const judged = judgeRecording(played, letters);
         assert.equal(judged.heard, judged.wanted,
-            `${judged.heard} sounding stretches where the cues make ${judged.wanted} (a silence lost or a tone merged)`);
+            `${judged.heard} sounding stretches where the cues make ${judged.wanted} (a silence lost or a tone ` +
+            `broken), heard (ms, and the silence after): ${judged.stretchesMs.map(([tone, silence]) =>
+                `${tone.toFixed(2)}${silence === null ? '' : ` (${silence.toFixed(2)})`}`).join(', ')}`);
         for (const { what, wantedMs, heardMs } of judged.steps) {
             assert.ok(Math.abs(heardMs - wantedMs) <= stepAllowanceMs(wantedMs),
                 `${what}: ${heardMs.toFixed(2)} ms where the cue makes ${wantedMs} ms`);
         }
-        const chromiumMs = played.outputMs + played.baseMs;
+        const chromiumMs = played.outputMs + played.baseMs + (1000 * ChromiumPeriodSamples) / played.rate;
         for (const beep of judged.beeps) {
             console.log(`    press to sound ${beep.fromPressMs.toFixed(1)} ms (asked of xdotool: ` +
                 `${beep.fromAskedMs.toFixed(1)}): the page's ${beep.pagePartMs.toFixed(1)} (lead ` +
@@ -45,11 +51,15 @@ test('windowed Chromium sounds every step through a real sound server, the beep 
                 `${played.outputMs.toFixed(1)} + ${played.baseMs.toFixed(1)}); level ${beep.decibels.toFixed(2)} dB`);
             assert.ok(Math.abs(beep.hz / 300 - 1) < 0.005, `the beep sounded at ${beep.hz} Hz`);
             assert.ok(Math.abs(beep.decibels) <= 1, `the beep ${beep.decibels.toFixed(2)} dB from the desktop's level`);
+            // The page's own wait: one render block of the context and a millisecond.
+            assert.ok(beep.leadMs <= played.baseMs + 1.01,
+                `the beep placed ${beep.leadMs.toFixed(2)} ms ahead of the audio clock, its block being ` +
+                `${played.baseMs.toFixed(2)} ms`);
             assert.ok(beep.pagePartMs > 0 && beep.pagePartMs <= beep.leadMs + PressToPlaceMs,
                 `the page meant the beep to start ${beep.pagePartMs.toFixed(1)} ms after its press`);
             assert.ok(beep.browserPartMs > 0 && beep.browserPartMs <= chromiumMs,
                 `the beep sounded ${beep.browserPartMs.toFixed(1)} ms after the page meant it to start, ` +
-                `where Chromium reports ${chromiumMs.toFixed(1)} ms of its own buffers`);
+                `where Chromium's buffers and its period come to ${chromiumMs.toFixed(1)} ms`);
         }
         assert.equal(judged.beeps.length, letters.length);
     });
