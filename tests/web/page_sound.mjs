@@ -1,14 +1,16 @@
 // The page's sound as a player hears it, shared by the sound test and the bench: a browser
 // plays through a PulseAudio server of its own (a windowed Chromium in an X server of its
-// own, started and played by real X clicks); the recording of the sink's monitor is cut into tones and
-// silences and set against the cues as designed, and each beep is timed from its press.
+// own, clicked through it, or another engine clicked by its driver); the recording of the
+// sink's monitor is cut into tones and silences and set against the cues as designed, and
+// each beep is timed from its press.
 //
 // A press is timed by the page's event's timeStamp, which Chromium takes from the X server's
 // own time of the button event; the page's clock is set against this process's by the
 // quickest of several round trips. What comes after the press is split at the moment the
 // page meant the tone to start on the audio clock: before it the page's part (the event
 // reaching the game, the game's change, the page's lead), after it Chromium's (its render
-// blocks and its stream at the sound server).
+// blocks and its stream at the sound server). The monitor gets a sample as the server mixes
+// it: a real device's own buffer would come after.
 import { spawnSync } from 'node:child_process';
 import { performance } from 'node:perf_hooks';
 import { ClickTones, SeedQuery, TitleTones } from './game_facts.mjs';
@@ -36,7 +38,7 @@ export function stretchesOf(changes, lengthMs) {
 // How far a step may be off its cue.
 export const stepAllowanceMs = (wantedMs) => 1 + 0.003 * wantedMs;
 
-// In the page, before its own scripts: the time stamp of every primary press.
+// In the page: the time stamp of every primary press from now on.
 export function watchPresses() {
     window.pressStamps = [];
     addEventListener('pointerdown', (event) => {
@@ -168,8 +170,9 @@ export async function playThroughServer(engine, url, letters) {
 
 // The recording of playThroughServer set against the title and a beep for each letter: the
 // sounding stretches heard and wanted, the largest step error, and each beep's pitch, level
-// against the desktop's and times from its press: to the sound (as asked of xdotool, and as
-// the X server stamped it), and the page's and Chromium's parts of the latter.
+// against the desktop's and times from its press: to the sound (from the click asked of the
+// driver, and from the press the page's event stamps), and the page's and the browser's
+// parts of the latter.
 export function judgeRecording({ recording, tones, presses }, letters) {
     const title = stretchesOf(TitleTones, 2525).slice(0, -1);
     const beep = stretchesOf(ClickTones, 300).slice(0, 1);
@@ -182,7 +185,7 @@ export function judgeRecording({ recording, tones, presses }, letters) {
         }));
         steps.push({ what: "the title's silence", wantedMs: 25, heardMs: msOf(heard[1].begin - heard[0].end) });
     }
-    // A beep's first change is the first of its pitch after the title.
+    // Each beep starts with the click's pitch; the title sounds it too, before them.
     const beepTones = tones.filter((tone) => tone.hz === ClickTones[0][1]).slice(-letters.length);
     const titleStretches = title.filter(([hz]) => hz !== 0).length;
     const beeps = heard.length !== wanted.length ? [] : beepTones.map((tone, k) => {
