@@ -170,6 +170,25 @@ struct FirstLineReader {
     std::thread reader;
 };
 
+// What the program said: every line of its own begins "levorne:". In a coverage build a run
+// under a file-size limit keeps its counters to itself (see RunGameInShell) and gcov says so
+// on the standard error, which the limit may cut in the middle of a line.
+std::string ProgramLines(const std::string& err) {
+#ifdef LEVORNE_COVERAGE
+    std::string own;
+    for (std::size_t start = 0; start < err.size();) {
+        const std::size_t end = std::min(err.find('\n', start), err.size() - 1);
+        if (err.compare(start, 8, "levorne:") == 0) {
+            own += err.substr(start, end + 1 - start);
+        }
+        start = end + 1;
+    }
+    return own;
+#else
+    return err;
+#endif
+}
+
 // As a tone log's: the program ends at the first line it cannot write, with one line naming
 // the file and why, and exit code 101.
 TEST_F(OutputsTest, AScreenTextThatCannotBeWrittenWholeIsOneLineNamingItAndWhy) {
@@ -189,7 +208,8 @@ TEST_F(OutputsTest, AScreenTextThatCannotBeWrittenWholeIsOneLineNamingItAndWhy) 
                                              "--seed 7 --screen-text '" + log + "'",
                                              "trap '' XFSZ; ulimit -f 1;", "");
         EXPECT_EQ(run.exitCode, 101);
-        EXPECT_EQ(run.err, "levorne: cannot write the screen text " + log + ": File too large\n");
+        EXPECT_EQ(ProgramLines(run.err),
+                  "levorne: cannot write the screen text " + log + ": File too large\n");
         WriteGameData(folder, {"CHAT", "CHAT"});
     }
     {
@@ -223,24 +243,6 @@ TEST_F(OutputsTest, AShotOnAFullDiskNamesTheReason) {
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, "levorne: cannot write /dev/full: No space left on device\n");
     }
-}
-
-// What the program said: in a coverage build, gcov's counters cannot be written under a
-// file-size limit either, and gcov says so too.
-std::string ProgramLines(const std::string& err) {
-#ifdef LEVORNE_COVERAGE
-    std::string own;
-    for (std::size_t start = 0; start < err.size();) {
-        const std::size_t end = std::min(err.find('\n', start), err.size() - 1);
-        if (err.compare(start, 24, "libgcov profiling error:") != 0) {
-            own += err.substr(start, end + 1 - start);
-        }
-        start = end + 1;
-    }
-    return own;
-#else
-    return err;
-#endif
 }
 
 // A file-size limit stands in for a disk that fills up halfway through the picture: the

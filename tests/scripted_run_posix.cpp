@@ -6,8 +6,16 @@ RunResult RunGameInShell(const std::string& folder, const std::string& script,
                          const std::string& extraArguments, const std::string& before,
                          const std::string& after) {
     WriteFile(folder + "/script.txt", script);
+    std::string limited = before;
+#ifdef LEVORNE_COVERAGE
+    // Under a file-size limit gcov writes the head of each file of counters and not its tail,
+    // which spoils the whole suite's figures: such a run keeps its counters to itself.
+    if (before.find("ulimit -f") != std::string::npos) {
+        limited = "export GCOV_PREFIX=/proc/no-counters; " + before;
+    }
+#endif
     // A run that hangs is stopped, and fails with the exit code TimedOut.
-    const std::string command = before + " '" + LEVORNE_BINARY + "' --headless --data '" + folder +
+    const std::string command = limited + " '" + LEVORNE_BINARY + "' --headless --data '" + folder +
                                 "' --script '" + folder + "/script.txt' --tone-log '" + folder +
                                 "/tones.log' " + extraArguments + " >'" + folder + "/out.txt' 2>'" +
                                 folder + "/err.txt' </dev/null " + after;

@@ -6,6 +6,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/sound/tone_log.h"
 #include "platform/system/exit_codes.h"
+#include "platform/system/program_end.h"
 #include "platform/system/stop_signals.h"
 #include "platform/timer/timer.h"
 
@@ -43,6 +44,7 @@ void EndAtOnceOnStopSignal() {
     RemoveUnfinishedFileAtOnce();
 #ifdef LEVORNE_COVERAGE
     // A coverage build keeps the counters of what this run reached: _exit throws them away.
+    HoldCoverageCounters();
     __gcov_dump();
 #endif
     _exit(exitCode);

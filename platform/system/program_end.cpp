@@ -2,10 +2,21 @@
 #include "platform/system/message_line.h"
 
 #include <cstdlib>
+#ifdef LEVORNE_COVERAGE
+#include <mutex>
+#endif
 
 namespace {
 void (*Ending)() = nullptr;
 }
+
+#ifdef LEVORNE_COVERAGE
+void HoldCoverageCounters() {
+    // Recursive: an exit handler of the thread that holds it may end the program again.
+    static std::recursive_mutex counters;
+    counters.lock();
+}
+#endif
 
 void SetProgramEnding(void (*closeEverything)()) {
     Ending = closeEverything;
@@ -22,5 +33,8 @@ void EndProgram(int exitCode) {
     if (exitCode != 0) {
         ShowUnreadFailure();
     }
+#ifdef LEVORNE_COVERAGE
+    HoldCoverageCounters();
+#endif
     std::exit(exitCode);
 }
