@@ -63,10 +63,12 @@ bool ReportFault() {
 } // namespace
 
 bool OpenToneLog(const std::string& path, std::string& error) {
-    const std::string refused = OutputNameRefused(path);
-    if (!refused.empty()) {
-        error = "cannot write the tone log " + Printable(path) + ": " + refused;
-        return false;
+    if constexpr (OutputNamesCanBeDevices) {
+        const std::string refused = OutputNameRefused(path);
+        if (!refused.empty()) {
+            error = "cannot write the tone log " + Printable(path) + ": " + refused;
+            return false;
+        }
     }
     std::FILE* log = nullptr;
     // A FIFO's open waits for a reader; a stop signal meanwhile ends the program.

@@ -87,9 +87,11 @@ bool WritePicture(png_structp png, png_infop info, PictureSink& sink, int width,
 
 bool WriteIndexedPng(const std::string& path, int width, int height, const std::uint8_t* pixels,
                      std::string& error, bool colourZeroTransparent) {
-    error = OutputNameRefused(path);
-    if (!error.empty()) {
-        return false;
+    if constexpr (OutputNamesCanBeDevices) {
+        error = OutputNameRefused(path);
+        if (!error.empty()) {
+            return false;
+        }
     }
     WholeFile file;
     if (!BeginWholeFile(file, path)) {

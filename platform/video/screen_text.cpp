@@ -46,10 +46,12 @@ void TellScreenText(const ScreenText& text) {
 }
 
 bool OpenScreenTextLog(const std::string& path, std::string& error) {
-    const std::string refused = OutputNameRefused(path);
-    if (!refused.empty()) {
-        error = "cannot write the screen text " + Printable(path) + ": " + refused;
-        return false;
+    if constexpr (OutputNamesCanBeDevices) {
+        const std::string refused = OutputNameRefused(path);
+        if (!refused.empty()) {
+            error = "cannot write the screen text " + Printable(path) + ": " + refused;
+            return false;
+        }
     }
     // A FIFO's open waits for a reader; a stop signal meanwhile ends the program, as in the
     // tone log's open.
