@@ -41,9 +41,31 @@ const OutTextShape* ShapeOf(char code) {
     return &OutTextShapes[code - FirstShapedCode];
 }
 
+constexpr int MostPoints = 32;
+
+// Whether every shape is made of points "xy" on the grid, joined by '-' and parted by ' ', with
+// at most MostPoints a stroke: the drawing below then never leaves the grid or its arrays.
+constexpr bool ShapesStayOnTheGrid() {
+    for (const OutTextShape& shape : OutTextShapes) {
+        int count = 0;
+        for (const char* p = shape.strokes; *p != '\0'; ++p) {
+            if (*p == ' ') {
+                count = 0;
+            } else if (*p != '-') {
+                if (p[0] < '0' || p[0] >= '0' + GridColumns || p[1] < '0' ||
+                    p[1] >= '0' + GridRows || ++count > MostPoints) {
+                    return false;
+                }
+                ++p;
+            }
+        }
+    }
+    return true;
+}
+static_assert(ShapesStayOnTheGrid());
+
 // Calls visit(points, count) for each stroke of the shape: a polyline, or a dot when count is 1.
 template <typename Visit> void ForEachStroke(const char* strokes, Visit visit) {
-    constexpr int MostPoints = 32;
     GridPoint points[MostPoints];
     int count = 0;
     for (const char* p = strokes;; ++p) {
@@ -57,7 +79,7 @@ template <typename Visit> void ForEachStroke(const char* strokes, Visit visit) {
             }
         } else if (*p == '-') {
             continue;
-        } else if (p[1] != '\0' && count < MostPoints) {
+        } else {
             points[count++] = GridPoint{p[0] - '0', p[1] - '0'};
             ++p;
         }
@@ -71,10 +93,9 @@ int DrawDefaultText(const std::string& text, int x, int y, int size, int colour)
         const OutTextShape* shape = ShapeOf(code);
         if (shape != nullptr) {
             bool ink[CellSide][CellSide] = {};
+            // A line between two points of the grid stays on it.
             const auto mark = [&](int column, int row) {
-                if (column >= 0 && column < GridColumns && row >= 0 && row < GridRows) {
-                    ink[row][CellLeftColumn + column] = true;
-                }
+                ink[row][CellLeftColumn + column] = true;
             };
             ForEachStroke(shape->strokes, [&](const GridPoint* points, int count) {
                 mark(points[0].x, points[0].y);
