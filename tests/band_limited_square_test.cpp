@@ -59,6 +59,17 @@ TEST(BandLimitedSquareTest, EveryPitchOfTheCuesIsCleanAndAsLoudAsThePlainSquare)
     }
 }
 
+// Above 20 kHz no harmonic but the fundamental is left, and that one still sounds: a square's
+// fundamental, 4/pi of its height, and no pitch falls silent (a square of one step would).
+TEST(BandLimitedSquareTest, APitchAboveTheTopHarmonicSoundsItsFundamental) {
+    for (const unsigned hz : {20001u, 21500u, 23000u}) {
+        SquareVoice voice;
+        const std::vector<std::int16_t> tone = Play(voice, hz, Rate / 2);
+        const double fundamental = 4 / 3.14159265358979323846 * Amplitude / std::sqrt(2.0);
+        EXPECT_NEAR(20 * std::log10(Rms(tone) / fundamental), 0, 0.2) << hz << " Hz";
+    }
+}
+
 TEST(BandLimitedSquareTest, ThePlainSquareFailsTheSameMeasure) {
     // Drawn on the sample grid, its harmonics above the Nyquist frequency fold back.
     std::vector<std::int16_t> plain(Rate / 2);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/data_folder.h"
 #include "platform/files/failure_advice.h"
 
 namespace {
@@ -68,6 +69,22 @@ TEST(FailureAdviceTest, TheLineThenTheFoldersSearchedThenTheAdviceForItsError) {
         EXPECT_EQ(text.find("Dossier"),
                   c.searched.size() == 1 ? c.line.size() + 2 : std::string::npos);
     }
+}
+
+// The box names the folders the game really looked in: the one given with --data alone, or
+// else the current folder first and the places of an install after it.
+TEST(FailureAdviceTest, TheFoldersNamedAreThoseTheDataWasLookedFor) {
+    const std::string line = "Runtime error 2: file not found: ALPHA.TXT";
+    FindDataFolder("/nowhere/levorne data", nullptr);
+    EXPECT_EQ(FailureWithDataAdvice(line).rfind(line + "\n\nDossier des donn\xC3\xA9"
+                                                       "es du jeu :\n    /nowhere/levorne data\n\n",
+                                                0),
+              0u);
+    FindDataFolder("", nullptr);
+    const std::string text = FailureWithDataAdvice(line);
+    EXPECT_NE(text.find("dans ces dossiers, dans cet ordre :\n    .\n    /"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("remettez le dossier data"), std::string::npos) << text;
 }
 
 TEST(FailureAdviceTest, AnyOtherLineIsShownAsItIs) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/bevel.h"
+#include "platform/headless/headless_devices.h"
 #include "platform/video/graphics.h"
 #include "platform/video/out_text.h"
 
@@ -89,6 +90,25 @@ TEST_F(GraphicsTest, ViewportsOffsetAndClipOnlyWhenAsked) {
     EXPECT_EQ(At(250, 124), 3); // outside the viewport: not cleared
     EXPECT_EQ(GetX(), 0);
     EXPECT_EQ(GetY(), 0);
+}
+
+// A screen opened again, as a program that closes its graphics and opens them anew does,
+// starts black, from the top left corner, in white, whatever was drawn and set before.
+TEST_F(GraphicsTest, AScreenOpenedAgainIsBlackWithTheDefaults) {
+    UseDevices(HeadlessDevices());
+    InitGraph();
+    SetViewPort(100, 100, 200, 200, true);
+    SetColor(4);
+    Bar(0, 0, 50, 50);
+    MoveRel(20, 30);
+    ASSERT_EQ(CountColour(0), ScreenWidth * ScreenHeight - 51 * 51);
+    InitGraph();
+    EXPECT_EQ(CountColour(0), ScreenWidth * ScreenHeight);
+    EXPECT_EQ(GetColor(), GetMaxColor());
+    EXPECT_EQ(GetX(), 0);
+    EXPECT_EQ(GetY(), 0);
+    PutPixel(0, 0, 9);
+    EXPECT_EQ(At(0, 0), 9);
 }
 
 TEST_F(GraphicsTest, PixelValuesArePaletteIndices) {
