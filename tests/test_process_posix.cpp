@@ -101,6 +101,16 @@ int WaitForExit(int id, int timeoutMs) {
 
 void StopProgram(int id) {
     if (Unreaped(id)) {
+#ifdef LEVORNE_COVERAGE
+        // A program of a coverage build may be writing its counters as it ends, and a kill in
+        // the middle of a file spoils them: a stop signal first, which ends the game at once
+        // with its counters written, and the kill only after a wait.
+        kill(-id, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (StillRunning(id) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+#endif
         EndProcessGroup(id);
         int status = 0;
         waitpid(id, &status, 0);

@@ -67,7 +67,14 @@ void StopChild(ChildProcess& child) {
         return;
     }
     kill(-child.pid, SIGTERM);
-    if (!WaitForChild(child, std::chrono::seconds(1))) {
+#ifdef LEVORNE_COVERAGE
+    // A coverage build's game writes its counters as it ends, which can take seconds on a
+    // loaded machine; killed in the middle of a file, it would spoil the suite's figures.
+    const auto stopWait = std::chrono::seconds(30);
+#else
+    const auto stopWait = std::chrono::seconds(1);
+#endif
+    if (!WaitForChild(child, stopWait)) {
         EndProcessGroup(child.pid);
         int status = 0;
         waitpid(child.pid, &status, 0);
