@@ -72,17 +72,25 @@ TEST(FailureAdviceTest, TheLineThenTheFoldersSearchedThenTheAdviceForItsError) {
 }
 
 // The box names the folders the game really looked in: the one given with --data alone, or
-// else the current folder first and the places of an install after it.
+// else the current folder first and the places of an install after it, each as the system
+// shows it (Windows: the full path).
 TEST(FailureAdviceTest, TheFoldersNamedAreThoseTheDataWasLookedFor) {
     const std::string line = "Runtime error 2: file not found: ALPHA.TXT";
-    FindDataFolder("/nowhere/levorne data", nullptr);
-    EXPECT_EQ(FailureWithDataAdvice(line).rfind(line + "\n\nDossier des donn\xC3\xA9"
-                                                       "es du jeu :\n    /nowhere/levorne data\n\n",
-                                                0),
-              0u);
+    const std::string given = "/nowhere/levorne data";
+    FindDataFolder(given, nullptr);
+    const std::string alone = FailureWithDataAdvice(line);
+    EXPECT_EQ(alone.rfind(line +
+                              "\n\nDossier des donn\xC3\xA9"
+                              "es du jeu :\n    " +
+                              FolderAsShown(given) + "\n\n",
+                          0),
+              0u)
+        << alone;
     FindDataFolder("", nullptr);
     const std::string text = FailureWithDataAdvice(line);
-    EXPECT_NE(text.find("dans ces dossiers, dans cet ordre :\n    .\n    /"), std::string::npos)
+    EXPECT_NE(
+        text.find("dans ces dossiers, dans cet ordre :\n    " + FolderAsShown(".") + "\n    "),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("remettez le dossier data"), std::string::npos) << text;
 }
