@@ -143,8 +143,7 @@ const DevicePattern Patterns[] = {
     {"ACueAsTheDeviceOpens", 1.0, 512, 1024, 0, 0, 0, 0, 0, 0},
     {"SoundCardATenthPerCentFast", 1.001, 720, 1440 + 512},
     {"SoundCardATenthPerCentSlow", 0.999, 480, 1024},
-    // SDL's DirectSound output, opened with buffers of the mixer's 10 ms steps: it writes the
-    // buffer after the cursor's each time the mixer moves the cursor on.
+    // A device whose callbacks fill its own 10 ms steps, one buffer each time it moves on.
     {"DirectSoundsTenMillisecondSteps", 1.0, 480, 960, 0, 0, 0, 0, 0, 20000, 480},
 };
 

@@ -24,13 +24,6 @@ constexpr std::uint64_t QuietUs = 3000;
 constexpr std::uint64_t FirstBuffersUs = 200000;
 // The server's buffer: what the beep waits, beyond one of SDL's, for no dropout under load.
 constexpr const char* ServerBufferMs = "20";
-// DirectSound's mixer moves the play cursor SDL waits on ten milliseconds at a time, taking
-// those samples at once, and each time it moves SDL writes the one buffer after the cursor's.
-// Buffers of one such step keep the next step written, with as little as that ahead of it:
-// SDL's 512 samples against 480-sample steps made a sawtooth of what was written ahead, and a
-// beep went past its top. A shorter buffer would leave part of each step unwritten, and the
-// mixer would play what the ring held there a turn before.
-constexpr int DirectSoundBufferSamples = StreamRate / 100;
 // Shorter than any silence of the cues.
 constexpr std::int64_t NoSilenceSamples = StreamRate / 2000;
 
@@ -132,10 +125,7 @@ void OpenSdlSpeaker() {
     wanted.freq = StreamRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
-    const char* driver = SDL_GetCurrentAudioDriver();
-    wanted.samples = driver != nullptr && std::strcmp(driver, "directsound") == 0
-                         ? DirectSoundBufferSamples
-                         : StreamBufferSamples;
+    wanted.samples = StreamBufferSamples;
     wanted.callback = FillAudio;
     SDL_AudioSpec obtained{};
     // The device's own period where it has one (WASAPI's 480 frames, under wine too): SDL
