@@ -100,6 +100,18 @@ class RunServer {
     std::thread waking;
 };
 
+// The server a run plays through, when it has one: false, with the reason, when it did not
+// start.
+bool StartRunServer(std::optional<RunServer>& server, const BenchSetup& setup,
+                    const ServerSound* sound, std::string& failure) {
+    if (sound == nullptr) {
+        return true;
+    }
+    server.emplace(setup, *sound);
+    failure = server->failure;
+    return server->ok;
+}
+
 // A click on the board's cell, from the press sent to the last present of its result, less
 // the click beep's designed length.
 std::optional<double> ClickToPresent(PresentWatch& watch, const BenchSetup& setup, int scale,
@@ -297,12 +309,8 @@ double WorstAgainstLog(const std::string& path, const std::vector<double>& measu
 StreamRun RunStream(const BenchSetup& setup, int delayMs, const ServerSound* sound) {
     StreamRun run;
     std::optional<RunServer> server;
-    if (sound != nullptr) {
-        server.emplace(setup, *sound);
-        if (!server->ok) {
-            run.failure = server->failure;
-            return run;
-        }
+    if (!StartRunServer(server, setup, sound, run.failure)) {
+        return run;
     }
     const std::string stream = setup.folder + "/stream.raw";
     const std::string script = setup.folder + "/stream-script.txt";
@@ -448,12 +456,8 @@ std::vector<std::size_t> SoundOnsets(const std::vector<std::int16_t>& samples,
 ClickSoundRun RunClickToSound(const BenchSetup& setup, const ServerSound* sound) {
     ClickSoundRun run;
     std::optional<RunServer> server;
-    if (sound != nullptr) {
-        server.emplace(setup, *sound);
-        if (!server->ok) {
-            run.failure = server->failure;
-            return run;
-        }
+    if (!StartRunServer(server, setup, sound, run.failure)) {
+        return run;
     }
     const std::string stream = setup.folder + "/click-stream.raw";
     std::remove(stream.c_str());
