@@ -140,6 +140,17 @@ std::optional<double> ClickToPresent(PresentWatch& watch, const BenchSetup& setu
     return Ms(*last - pressed - beep);
 }
 
+// The first present whose window holds a non-black pixel, within 10 s of the start.
+std::optional<BenchClock::time_point> FirstDrawnFrame(PresentWatch& watch,
+                                                      BenchClock::time_point started) {
+    for (;;) {
+        const auto present = NextPresent(watch, started + 10s);
+        if (!present || WindowShowsNonBlack(watch)) {
+            return present;
+        }
+    }
+}
+
 // False when no present came within 10 s of the start. The playing screen follows the title's
 // jingle and its 1.5 s of silence.
 bool WaitForPlayingScreen(PresentWatch& watch, BenchClock::time_point started) {
@@ -187,17 +198,11 @@ WindowRun RunWindow(const BenchSetup& setup, bool game, int scale, bool measureI
         run.failure = why;
         return run;
     };
-    bool shown = false;
-    while (!shown) {
-        const auto present = NextPresent(watch, started + 10s);
-        if (!present) {
-            return fail("no drawn frame within 10 s");
-        }
-        if (WindowShowsNonBlack(watch)) {
-            run.firstFrameMs = Ms(*present - started);
-            shown = true;
-        }
+    const auto shown = FirstDrawnFrame(watch, started);
+    if (!shown) {
+        return fail("no drawn frame within 10 s");
     }
+    run.firstFrameMs = Ms(*shown - started);
     if (game) {
         if (!WaitForPlayingScreen(watch, started)) {
             return fail("no playing screen within 10 s");
@@ -453,7 +458,7 @@ std::vector<std::size_t> SoundOnsets(const std::vector<std::int16_t>& samples,
 
 } // namespace
 
-ClickSoundRun RunClickToSound(const BenchSetup& setup, const ServerSound* sound) {
+ClickSoundRun RunClickToSound(const BenchSetup& setup, bool game, const ServerSound* sound) {
     ClickSoundRun run;
     std::optional<RunServer> server;
     if (!StartRunServer(server, setup, sound, run.failure)) {
@@ -467,9 +472,12 @@ ClickSoundRun RunClickToSound(const BenchSetup& setup, const ServerSound* sound)
         return run;
     }
     const auto started = BenchClock::now();
+    const std::vector<std::string> command =
+        game ? std::vector<std::string>{setup.game, "--data",  setup.folder, "--seed",
+                                        "7",        "--scale", "1"}
+             : std::vector<std::string>{setup.floor, "1"};
     ChildProcess child =
-        StartChild({setup.game, "--data", setup.folder, "--seed", "7", "--scale", "1"},
-                   server ? server->environment : WindowEnvironment(setup, stream),
+        StartChild(command, server ? server->environment : WindowEnvironment(setup, stream),
                    setup.folder + "/output.txt");
     if (server) {
         server->GameStarted();
@@ -482,8 +490,8 @@ ClickSoundRun RunClickToSound(const BenchSetup& setup, const ServerSound* sound)
         run.failure = why;
         return run;
     };
-    if (!WaitForPlayingScreen(watch, started)) {
-        return fail("no playing screen within 10 s");
+    if (game ? !WaitForPlayingScreen(watch, started) : !FirstDrawnFrame(watch, started)) {
+        return fail(game ? "no playing screen within 10 s" : "no drawn frame within 10 s");
     }
     WaitUntilQuiet(watch, 200ms, BenchClock::now() + 5s);
     // A hit, then two misses, each once the one before has been beeped and drawn.
@@ -508,17 +516,20 @@ ClickSoundRun RunClickToSound(const BenchSetup& setup, const ServerSound* sound)
     const Recording recording = server ? server->Stop() : Recording{};
     const std::vector<std::int16_t> samples =
         server ? recording.samples : ReadStreamSamples(stream);
-    // The title jingle, then one beep a click, each after a silence of 0.2 s or more.
+    // The game's title jingle, then one beep a click, each after a silence of 0.2 s or more.
     const std::vector<std::size_t> onsets = SoundOnsets(samples, 48000 / 5);
-    if (onsets.size() != presses.size() + 1) {
+    const std::size_t title = game ? 1 : 0;
+    if (onsets.size() != presses.size() + title) {
         run.failure = "the stream holds " + std::to_string(onsets.size()) +
-                      " sounds after silences where the title and three beeps make 4";
+                      " sounds after silences where " + (game ? "the title and " : "") +
+                      "three beeps make " + std::to_string(presses.size() + title);
         return run;
     }
     for (std::size_t k = 0; k < presses.size(); ++k) {
-        const auto taken =
-            server ? std::optional<BenchClock::time_point>(PlayedAt(recording, onsets[k + 1]))
-                   : growth.TakenAt(onsets[k + 1]);
+        const std::size_t onset = onsets[k + title];
+        const auto taken = server
+                               ? std::optional<BenchClock::time_point>(PlayedAt(recording, onset))
+                               : growth.TakenAt(onset);
         if (!taken) {
             run.failure = "the stream grew too seldom to be timed";
             return run;

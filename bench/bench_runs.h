@@ -74,9 +74,11 @@ struct ServerSound {
 // The game's four cues through SDL's disk audio driver, or the server; delayMs > 0 slows
 // the disk driver to one buffer per delayMs.
 StreamRun RunStream(const BenchSetup& setup, int delayMs, const ServerSound* server = nullptr);
-// Three clicks in the window, with SDL's disk audio driver writing the stream to a file
-// whose growth is watched, or through the server: when each click's beep reached the device.
-ClickSoundRun RunClickToSound(const BenchSetup& setup, const ServerSound* server = nullptr);
+// Three clicks in the game's window or the floor's, with SDL's disk audio driver writing the
+// stream to a file whose growth is watched, or through the server: when each click's beep
+// reached the device.
+ClickSoundRun RunClickToSound(const BenchSetup& setup, bool game,
+                              const ServerSound* server = nullptr);
 // The length of one audio buffer of the game's stream, in ms.
 constexpr double AudioBufferMs = 512 * 1000.0 / 48000;
 // GamesPerHeadlessRun whole scripted games (each won in three picks) in one headless run.

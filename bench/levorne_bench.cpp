@@ -182,11 +182,55 @@ void ServerStreamRow(const std::string& figure, const std::vector<StreamRun>& ru
         failed == 0 && dropouts == 0 && !errors.empty() && within);
 }
 
+// The clicks of the game and the floor, run by run.
+struct PairedClicks {
+    std::vector<ClickSoundRun> floor, game;
+};
+
+// One run of each, in turn order, through the disk driver or the server.
+void RunClickPair(PairedClicks& clicks, const BenchSetup& setup, bool gameFirst,
+                  const std::string& name, const ServerSound* sound = nullptr) {
+    for (const bool game : {gameFirst, !gameFirst}) {
+        auto& runs = game ? clicks.game : clicks.floor;
+        runs.push_back(RunClickToSound(setup, game, sound));
+        if (!runs.back().ok) {
+            std::fprintf(stderr, "  click to sound, %s, %s: %s\n", name.c_str(),
+                         game ? "game" : "floor", runs.back().failure.c_str());
+        }
+    }
+}
+
+std::vector<double> AllClicks(const std::vector<ClickSoundRun>& runs) {
+    std::vector<double> values;
+    for (const ClickSoundRun& run : runs) {
+        values.insert(values.end(), run.clickToSoundMs.begin(), run.clickToSoundMs.end());
+    }
+    return values;
+}
+
+// Game over floor, click by click within each run: the same letter's place on the screen.
+std::vector<double> ClickRatios(const PairedClicks& clicks) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < clicks.game.size() && i < clicks.floor.size(); ++i) {
+        if (!clicks.game[i].ok || !clicks.floor[i].ok) {
+            continue;
+        }
+        const auto& game = clicks.game[i].clickToSoundMs;
+        const auto& floor = clicks.floor[i].clickToSoundMs;
+        for (std::size_t k = 0; k < game.size() && k < floor.size(); ++k) {
+            if (floor[k] > 0) {
+                ratios.push_back(game[k] / floor[k]);
+            }
+        }
+    }
+    return ratios;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: levorne_bench GAME FLOOR [RUNS [sound]]\n");
+        std::fprintf(stderr, "usage: levorne_bench GAME FLOOR [RUNS [sound|click]]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
@@ -223,7 +267,7 @@ int main(int argc, char** argv) {
     PairedRuns scale1, scale2;
     std::vector<StreamRun> fastStream, slowStream;
     std::vector<HeadlessRun> headless;
-    std::vector<ClickSoundRun> clickSound;
+    PairedClicks clickSound;
     // Through a sound server: the game's own buffer, the larger ones a player may choose, and
     // a sink that wakes late; PipeWire's server at the quantum the game's buffer brings and at
     // its default one.
@@ -238,7 +282,7 @@ int main(int argc, char** argv) {
          {"", false, {true, 1024}, PipeWireBufferMs(20, 1024)}},
     };
     std::vector<std::vector<StreamRun>> serverStreams(servers.size());
-    std::vector<std::vector<ClickSoundRun>> serverClicks(servers.size());
+    std::vector<PairedClicks> serverClicks(servers.size());
     for (int run = 0; run < runs; ++run) {
         std::fprintf(stderr, "run %d of %d\n", run + 1, runs);
         // Interleaved, and each pair in turn order, so neither always runs on a warm cache.
@@ -271,10 +315,7 @@ int main(int argc, char** argv) {
             }
         }
         if (!onlySound) {
-            clickSound.push_back(RunClickToSound(setup));
-            if (!clickSound.back().ok) {
-                std::fprintf(stderr, "  click to sound: %s\n", clickSound.back().failure.c_str());
-            }
+            RunClickPair(clickSound, setup, run % 2 == 1, "the disk driver");
         }
         if (onlyClick) {
             continue;
@@ -284,11 +325,8 @@ int main(int argc, char** argv) {
         for (std::size_t k = 0; k < servers.size(); ++k) {
             serverStreams[k].push_back(RunStream(setup, 0, &servers[k].second));
             if (!servers[k].second.lateStart) {
-                serverClicks[k].push_back(RunClickToSound(setup, &servers[k].second));
-                if (!serverClicks[k].back().ok) {
-                    std::fprintf(stderr, "  click to sound, %s: %s\n", servers[k].first.c_str(),
-                                 serverClicks[k].back().failure.c_str());
-                }
+                RunClickPair(serverClicks[k], setup, run % 2 == 1, servers[k].first,
+                             &servers[k].second);
             }
         }
         if (!onlySound) {
@@ -330,11 +368,7 @@ int main(int argc, char** argv) {
             "—", Show(latency, "ms", 2), "—", "median under 1 ms",
             !latency.empty && latency.median < 1.0);
     }
-    std::vector<double> toSound;
-    for (const ClickSoundRun& run : clickSound) {
-        toSound.insert(toSound.end(), run.clickToSoundMs.begin(), run.clickToSoundMs.end());
-    }
-    const Spread sound = SpreadOf(toSound);
+    const Spread sound = SpreadOf(AllClicks(clickSound.game));
     char buffers[96] = "";
     if (!sound.empty) {
         std::snprintf(buffers, sizeof buffers, " = %.2f buffers of %.2f ms",
@@ -342,7 +376,8 @@ int main(int argc, char** argv) {
     }
     Row("4. click to sound: the press to the beep's first sample taken by the device, scale 1 "
         "(3 clicks a run)",
-        "—", Show(sound, "ms", 2) + buffers, "—", "median under two audio buffers",
+        Show(SpreadOf(AllClicks(clickSound.floor)), "ms", 2), Show(sound, "ms", 2) + buffers,
+        ShowRatio(SpreadOf(ClickRatios(clickSound))), "median under two audio buffers",
         !sound.empty && sound.median < 2 * AudioBufferMs);
     StreamRow("5. speaker in the stream, default pacing", fastStream);
     StreamRow("5. speaker in the stream, SDL_DISKAUDIODELAY=11", slowStream);
@@ -353,18 +388,15 @@ int main(int argc, char** argv) {
         if (servers[k].second.lateStart) {
             continue;
         }
-        std::vector<double> delays;
-        for (const ClickSoundRun& run : serverClicks[k]) {
-            delays.insert(delays.end(), run.clickToSoundMs.begin(), run.clickToSoundMs.end());
-        }
-        const Spread delay = SpreadOf(delays);
+        const Spread delay = SpreadOf(AllClicks(serverClicks[k].game));
         const double serverMs = servers[k].second.serverBufferMs;
         char target[96];
         std::snprintf(target, sizeof target, "at most %.1f ms (a buffer and the server's)",
                       AudioBufferMs + serverMs);
         Row("4. click to sound through " + servers[k].first +
                 ": the press to the beep's first sample in the sink's recording (3 clicks a run)",
-            "—", Show(delay, "ms", 2), "—", target,
+            Show(SpreadOf(AllClicks(serverClicks[k].floor)), "ms", 2), Show(delay, "ms", 2),
+            ShowRatio(SpreadOf(ClickRatios(serverClicks[k]))), target,
             !delay.empty && delay.high <= AudioBufferMs + serverMs);
     }
     std::vector<double> perGame, headlessPeak, headlessTotal;
