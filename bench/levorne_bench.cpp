@@ -150,7 +150,7 @@ void StreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
 // A sound server's sink plays on the system's clock: every step within 1 ms and 0.3 % of its
 // length, none lost, merged or broken by a dropout.
 void ServerStreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
-    std::vector<double> errors;
+    std::vector<double> errors, againstLog;
     int failed = 0, dropouts = 0;
     bool within = !runs.empty();
     std::string worst, failure;
@@ -164,6 +164,9 @@ void ServerStreamRow(const std::string& figure, const std::vector<StreamRun>& ru
             continue;
         }
         errors.push_back(run.check.worstErrorMs);
+        if (run.worstAgainstLogMs >= 0) {
+            againstLog.push_back(run.worstAgainstLogMs);
+        }
         if (run.check.worstErrorMs > worstError) {
             worstError = run.check.worstErrorMs;
             worst = run.check.worstStep;
@@ -178,6 +181,9 @@ void ServerStreamRow(const std::string& figure, const std::vector<StreamRun>& ru
     if (!worst.empty()) {
         game += "; worst: " + worst;
     }
+    // Where a wait of the game's overslept on a busy machine, the step is off in the tone log
+    // too: this shows whether a miss is the speaker's.
+    game += "; against the tone log (whole ms) " + Show(SpreadOf(againstLog), "ms", 2);
     Row(figure, "—", game, "—", "every step within 1 ms + 0.3 %, none lost, merged or broken",
         failed == 0 && dropouts == 0 && !errors.empty() && within);
 }
