@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -393,28 +394,23 @@ class GrowthWatch {
             thread.join();
         }
     }
-    // The moment the device took a sample: a straight line through the moments the file
-    // grew. The disk driver writes a buffer at each callback through stdio, so the file grows
-    // four buffers at a time, at the callback after them: the line meets the start of a
-    // buffer at the callback that took it.
+    // The moment the device took a sample. The disk driver writes a buffer at each callback
+    // through stdio, so the file grows four buffers at a time, at the callback that takes the
+    // buffer after them: the moment a buffer was taken lies between the two growths around
+    // its start, in proportion. The driver's pace wanders on a busy machine, its late
+    // wake-ups adding up, so a line through the whole run would be off by milliseconds here.
     std::optional<BenchClock::time_point> TakenAt(std::size_t sample) const {
-        if (points.size() < 3) {
+        const double bufferStart = static_cast<double>(sample / 512 * 512);
+        const auto after = std::find_if(points.begin(), points.end(), [&](const auto& point) {
+            return point.second >= bufferStart;
+        });
+        if (after == points.end() || after == points.begin()) {
             return std::nullopt;
         }
-        double n = 0, ss = 0, st = 0, sss = 0, sst = 0;
-        for (const auto& [at, samples] : points) {
-            const double seconds = std::chrono::duration<double>(at - origin).count();
-            n += 1;
-            ss += samples;
-            st += seconds;
-            sss += samples * samples;
-            sst += samples * seconds;
-        }
-        const double slope = (n * sst - ss * st) / (n * sss - ss * ss);
-        const double offset = (st - slope * ss) / n;
-        const double bufferStart = static_cast<double>(sample / 512 * 512);
-        return origin + std::chrono::duration_cast<BenchClock::duration>(
-                            std::chrono::duration<double>(offset + slope * bufferStart));
+        const auto before = std::prev(after);
+        const double share = (bufferStart - before->second) / (after->second - before->second);
+        return before->first + std::chrono::duration_cast<BenchClock::duration>(
+                                   (after->first - before->first) * share);
     }
 
   private:
