@@ -24,6 +24,12 @@ const PageSpeaker = (function () {
     const LongSilence = 0.5;
     // The desktop's amplitude, of full scale.
     const Loudness = 6000 / 32768;
+    // A silence's level: WebKitGTK lets its stream to the sound server run dry while its graph
+    // is silent, and its audio clock stands still for the stream's length (about 60 ms)
+    // there, then leaps that far ahead once a tone sounds, past the places of the cue's later
+    // changes. A silence this far under full scale (200 dB) keeps the graph sounding, and
+    // reaches the device as exact zeros even at 24 bits.
+    const Hush = 1e-10;
     // The square's harmonics up to 20 kHz for its lowest tone; the browser drops those above
     // its Nyquist frequency at each pitch.
     const Harmonics = 400;
@@ -68,7 +74,7 @@ const PageSpeaker = (function () {
         oscillator = audio.createOscillator();
         oscillator.setPeriodicWave(squareWave(audio));
         volume = audio.createGain();
-        volume.gain.value = 0;
+        volume.gain.value = Hush;
         output = audio.createGain();
         output.gain.value = muted ? 0 : 1;
         oscillator.connect(volume).connect(output).connect(audio.destination);
@@ -153,7 +159,7 @@ const PageSpeaker = (function () {
                 oscillator.frequency.setValueAtTime(hz, at);
                 volume.gain.setValueAtTime(Loudness, at);
             } else {
-                volume.gain.setValueAtTime(0, at);
+                volume.gain.setValueAtTime(Hush, at);
             }
             last = { hz, stamp };
             tones.push({ hz, at, clock: now, stamp, placed: performance.now() });
