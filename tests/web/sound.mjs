@@ -3,7 +3,8 @@
 // clicks; the recording of the sink's monitor is cut into tones and silences and held against
 // the cues as designed, the beep timed from its click, its level against the desktop's.
 // WebKitGTK, with a user gesture required for media as on a phone, must sound after the next
-// activated tap, and again after its audio was suspended from outside.
+// activated tap, and again after its audio was suspended from outside; clicked by its driver
+// through a server of the test's own, its title and beeps are held to the cues as Chromium's.
 import assert from 'node:assert/strict';
 import { performance } from 'node:perf_hooks';
 import { chromium } from 'playwright-core';
@@ -25,6 +26,21 @@ const PressToPlaceMs = 20;
 // buffers it reports.
 const ChromiumPeriodSamples = 512;
 
+// The recording of playThroughServer cut into the title's and the beeps' stretches, each step
+// held to its cue; the judged recording for further checks.
+function holdSteps(played, letters) {
+    const judged = judgeRecording(played, letters);
+    assert.equal(judged.heard, judged.wanted,
+        `${judged.heard} sounding stretches where the cues make ${judged.wanted} (a silence lost or a tone ` +
+        `broken), heard (ms, and the silence after): ${judged.stretchesMs.map(([tone, silence]) =>
+            `${tone.toFixed(2)}${silence === null ? '' : ` (${silence.toFixed(2)})`}`).join(', ')}`);
+    for (const { what, wantedMs, heardMs } of judged.steps) {
+        assert.ok(Math.abs(heardMs - wantedMs) <= stepAllowanceMs(wantedMs),
+            `${what}: ${heardMs.toFixed(2)} ms where the cue makes ${wantedMs} ms`);
+    }
+    return judged;
+}
+
 test('windowed Chromium sounds every step through a real sound server, the beep soon after its click and as loud as the desktop',
     async ({ url }) => {
         const letters = ['E', 'K'];
@@ -34,15 +50,7 @@ test('windowed Chromium sounds every step through a real sound server, the beep 
         })), url, letters);
         assert.equal(played.state, 'running');
         assert.deepEqual(played.errors, [], 'the page reported errors');
-        const judged = judgeRecording(played, letters);
-        assert.equal(judged.heard, judged.wanted,
-            `${judged.heard} sounding stretches where the cues make ${judged.wanted} (a silence lost or a tone ` +
-            `broken), heard (ms, and the silence after): ${judged.stretchesMs.map(([tone, silence]) =>
-                `${tone.toFixed(2)}${silence === null ? '' : ` (${silence.toFixed(2)})`}`).join(', ')}`);
-        for (const { what, wantedMs, heardMs } of judged.steps) {
-            assert.ok(Math.abs(heardMs - wantedMs) <= stepAllowanceMs(wantedMs),
-                `${what}: ${heardMs.toFixed(2)} ms where the cue makes ${wantedMs} ms`);
-        }
+        const judged = holdSteps(played, letters);
         const chromiumMs = played.outputMs + played.baseMs + (1000 * ChromiumPeriodSamples) / played.rate;
         for (const beep of judged.beeps) {
             console.log(`    press to sound ${beep.fromPressMs.toFixed(1)} ms (asked of xdotool: ` +
@@ -136,4 +144,39 @@ test('WebKit with a gesture required for media sounds from the next activated ta
             }
             await sound.stop();
         }
+    });
+
+// WebKitGTK's audio clock stands still while its stream runs dry and leaps ahead once a tone
+// sounds again: each change of a jingle and of a beep must still land on its cue's place.
+test('WebKitGTK sounds every step of the title and of its beeps through a real sound server',
+    async ({ url }) => {
+        const letters = ['E', 'K'];
+        const played = await playThroughServer({
+            withX: false,
+            async open({ soundEnv }) {
+                const webkit = await launchWebKit({
+                    browserArgs: ['--media-playback-requires-user-gesture=true'], env: soundEnv,
+                });
+                try {
+                    const page = await webkit.newPage({ viewport: { width: 1024, height: 768 } });
+                    return { page, errors: page.errors, close: async () => { await page.close(); await webkit.close(); } };
+                } catch (error) {
+                    await webkit.close();
+                    throw error;
+                }
+            },
+            async click(page, point) {
+                const asked = performance.now();
+                await page.click(...point);
+                return asked;
+            },
+        }, url, letters);
+        assert.equal(played.state, 'running');
+        const judged = holdSteps(played, letters);
+        for (const beep of judged.beeps) {
+            console.log(`    press to sound ${beep.fromPressMs.toFixed(1)} ms: the page's ${beep.pagePartMs.toFixed(1)}, ` +
+                `WebKit's ${beep.browserPartMs.toFixed(1)}; level ${beep.decibels.toFixed(2)} dB`);
+            assert.ok(Math.abs(beep.hz / 300 - 1) < 0.005, `the beep sounded at ${beep.hz} Hz`);
+        }
+        assert.equal(judged.beeps.length, letters.length);
     });
