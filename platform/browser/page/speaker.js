@@ -39,7 +39,8 @@ const PageSpeaker = (function () {
     let oscillator = null;
     let volume = null;
     // The sound key's switch, after the tones' own gain: the game's tones go on being
-    // placed while it is off, so that turning it on mid-cue sounds the rest of the cue.
+    // placed while it is off, so that turning it on mid-cue sounds the rest of the cue. Off, it
+    // passes them a hush's 200 dB down, so that WebKitGTK's clock runs on as through a silence.
     let output = null;
     let muted = false;
     // Whether the game asked for sound: only then does an activation make the context.
@@ -76,7 +77,7 @@ const PageSpeaker = (function () {
         volume = audio.createGain();
         volume.gain.value = Hush;
         output = audio.createGain();
-        output.gain.value = muted ? 0 : 1;
+        output.gain.value = muted ? Hush : 1;
         oscillator.connect(volume).connect(output).connect(audio.destination);
         oscillator.start();
         audio.addEventListener('statechange', () => {
@@ -130,7 +131,7 @@ const PageSpeaker = (function () {
         setMuted(off) {
             muted = off;
             if (output !== null) {
-                output.gain.setValueAtTime(muted ? 0 : 1, audio.currentTime);
+                output.gain.setValueAtTime(muted ? Hush : 1, audio.currentTime);
             }
         },
         // A new run of the game starts its clock at 0 again: its first change is placed from
