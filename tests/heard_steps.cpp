@@ -42,3 +42,21 @@ SoundingStretches(const std::vector<std::int16_t>& samples) {
     }
     return stretches;
 }
+
+std::vector<std::pair<unsigned, double>>
+ChangeStretches(const std::vector<std::pair<unsigned, double>>& changes, double noSilenceMs) {
+    std::vector<std::pair<unsigned, double>> stretches;
+    for (std::size_t k = 0; k + 1 < changes.size(); ++k) {
+        const unsigned hz = changes[k].first;
+        const double ms = changes[k + 1].second - changes[k].second;
+        if (hz == 0 && ms < noSilenceMs) {
+            continue;
+        }
+        if (!stretches.empty() && stretches.back().first == hz) {
+            stretches.back().second += ms;
+        } else {
+            stretches.emplace_back(hz, ms);
+        }
+    }
+    return stretches;
+}

@@ -17,3 +17,8 @@ std::size_t SoundingCount(const std::vector<ExpectedStep>& steps);
 // The sounding stretches of a recording: [begin, end) of each run of non-zero samples.
 std::vector<std::pair<std::size_t, std::size_t>>
 SoundingStretches(const std::vector<std::int16_t>& samples);
+// Changes of the speaker (its pitch, 0 for silence, and when, in ms) as stretches of one
+// sound with their lengths: neighbours of the same sound run together, and a silence shorter
+// than noSilenceMs is none, as where one cue follows another at once.
+std::vector<std::pair<unsigned, double>>
+ChangeStretches(const std::vector<std::pair<unsigned, double>>& changes, double noSilenceMs);

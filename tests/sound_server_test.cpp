@@ -70,20 +70,11 @@ const Devices& StampingSdlDevices() {
 // The stamped changes as stretches of one sound, in ms: neighbours of the same sound run
 // together, a silence of no length is none.
 std::vector<std::pair<unsigned, double>> StampedStretches() {
-    std::vector<std::pair<unsigned, double>> stretches;
-    for (std::size_t k = 0; k + 1 < Stamped.size(); ++k) {
-        const unsigned hz = Stamped[k].first;
-        const double ms = static_cast<double>(Stamped[k + 1].second - Stamped[k].second) / 1000;
-        if (hz == 0 && ms < 0.5) {
-            continue;
-        }
-        if (!stretches.empty() && stretches.back().first == hz) {
-            stretches.back().second += ms;
-        } else {
-            stretches.emplace_back(hz, ms);
-        }
+    std::vector<std::pair<unsigned, double>> changes;
+    for (const auto& [hz, atUs] : Stamped) {
+        changes.emplace_back(hz, static_cast<double>(atUs) / 1000);
     }
-    return stretches;
+    return ChangeStretches(changes, 0.5);
 }
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {

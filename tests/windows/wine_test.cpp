@@ -431,20 +431,11 @@ INSTANTIATE_TEST_SUITE_P(Dpi, DpiTest, testing::Values(96, 144, 192),
 // milliseconds make the no silence between two cues one long when it crosses a millisecond);
 // the cues' shortest is 5 ms.
 std::vector<std::pair<unsigned, double>> LoggedStretches(const std::vector<ToneChange>& tones) {
-    std::vector<std::pair<unsigned, double>> stretches;
-    for (std::size_t k = 0; k + 1 < tones.size(); ++k) {
-        const unsigned hz = tones[k].hz;
-        const auto ms = static_cast<double>(tones[k + 1].ms - tones[k].ms);
-        if (hz == 0 && ms <= 1) {
-            continue;
-        }
-        if (!stretches.empty() && stretches.back().first == hz) {
-            stretches.back().second += ms;
-        } else {
-            stretches.emplace_back(hz, ms);
-        }
+    std::vector<std::pair<unsigned, double>> changes;
+    for (const ToneChange& tone : tones) {
+        changes.emplace_back(tone.hz, static_cast<double>(tone.ms));
     }
-    return stretches;
+    return ChangeStretches(changes, 1.5);
 }
 
 // The window's sound as a player hears it: through wine's PulseAudio driver (winepulse) to a
