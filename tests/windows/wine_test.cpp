@@ -444,7 +444,9 @@ std::vector<std::pair<unsigned, double>> LoggedStretches(const std::vector<ToneC
 // click and as soon after every click. WASAPI, SDL's first choice, calls back at the device's
 // period: its beep is held to 40 ms. DirectSound, its fallback, mixes what SDL wrote into a
 // WASAPI stream of its own, and wine's keeps that stream three of its 20 ms periods full:
-// 60 ms that are DirectSound's own, beyond the 40.
+// 60 ms that are DirectSound's own, beyond the 40; and SDL writes one 512-sample buffer each
+// time wine's mixer moves on its 480, so what it has written runs up to a buffer further
+// ahead there.
 struct WineOutput {
     std::string driver;
     double clickToSoundMs;
@@ -539,7 +541,7 @@ TEST_P(WineSoundTest, EveryStepSoundsAtItsLengthAndEachBeepSoonAfterItsClick) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, WineSoundTest,
                          testing::Values(WineOutput{"wasapi", 40},
-                                         WineOutput{"directsound", 40 + 60}),
+                                         WineOutput{"directsound", 40 + 60 + 512 * 1000.0 / 48000}),
                          [](const testing::TestParamInfo<WineOutput>& info) {
                              return info.param.driver;
                          });
