@@ -108,84 +108,83 @@ void NoHigherRow(const std::string& figure, const PairedRuns& runs,
         "no higher than the floor", !game.empty && !floor.empty && game.median <= floor.median);
 }
 
-void StreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
-    std::vector<double> errors, rates, againstLog;
+// What a figure's runs of the speaker in the stream heard, together.
+struct StreamRunsHeard {
+    std::vector<double> errors, againstLog;
     int failed = 0;
     std::string worst, failure;
+};
+
+StreamRunsHeard Heard(const std::vector<StreamRun>& runs) {
+    StreamRunsHeard heard;
     double worstError = -1;
+    for (const StreamRun& run : runs) {
+        if (!run.ok) {
+            ++heard.failed;
+            heard.failure = run.failure;
+            continue;
+        }
+        heard.errors.push_back(run.check.worstErrorMs);
+        if (run.worstAgainstLogMs >= 0) {
+            heard.againstLog.push_back(run.worstAgainstLogMs);
+        }
+        if (run.check.worstErrorMs > worstError) {
+            worstError = run.check.worstErrorMs;
+            heard.worst = run.check.worstStep;
+        }
+    }
+    return heard;
+}
+
+// The runs' failures and worst step, then the same steps against the tone log: where a wait
+// of the game's overslept on a busy machine, the step is off in the tone log too, which shows
+// whether a miss is the speaker's.
+std::string HeardTail(const StreamRunsHeard& heard, std::size_t runs, const char* lost) {
+    std::string tail;
+    if (heard.failed > 0) {
+        tail += std::string("; ") + lost + " in " + std::to_string(heard.failed) + " of " +
+                std::to_string(runs) + " runs: " + heard.failure;
+    }
+    if (!heard.worst.empty()) {
+        tail += "; worst: " + heard.worst;
+    }
+    return tail + "; against the tone log (whole ms) " + Show(SpreadOf(heard.againstLog), "ms", 2);
+}
+
+void StreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
+    std::vector<double> rates;
     for (const StreamRun& run : runs) {
         if (run.consumedRate > 0) {
             rates.push_back(run.consumedRate / 48000);
         }
-        if (!run.ok) {
-            ++failed;
-            failure = run.failure;
-            continue;
-        }
-        errors.push_back(run.check.worstErrorMs);
-        if (run.worstAgainstLogMs >= 0) {
-            againstLog.push_back(run.worstAgainstLogMs);
-        }
-        if (run.check.worstErrorMs > worstError) {
-            worstError = run.check.worstErrorMs;
-            worst = run.check.worstStep;
-        }
     }
+    const StreamRunsHeard heard = Heard(runs);
     const Spread rate = SpreadOf(rates);
     char pacing[64];
     std::snprintf(pacing, sizeof pacing, " (driver at ×%.3f real time)", rate.median);
-    std::string game = "largest error " + Show(SpreadOf(errors), "ms", 2);
-    if (failed > 0) {
-        game += "; lost or merged in " + std::to_string(failed) + " of " +
-                std::to_string(runs.size()) + " runs: " + failure;
-    }
-    if (!worst.empty()) {
-        game += "; worst: " + worst;
-    }
-    game += "; against the tone log (whole ms) " + Show(SpreadOf(againstLog), "ms", 2);
+    const std::string game = "largest error " + Show(SpreadOf(heard.errors), "ms", 2) +
+                             HeardTail(heard, runs.size(), "lost or merged");
+    const bool within =
+        !heard.errors.empty() && *std::max_element(heard.errors.begin(), heard.errors.end()) < 1.0;
     Row(figure + pacing, "—", game, "—", "within 1 ms, none lost or merged",
-        failed == 0 && !errors.empty() && worstError < 1.0);
+        heard.failed == 0 && within);
 }
 
 // A sound server's sink plays on the system's clock: every step within 1 ms and 0.3 % of its
 // length, none lost, merged or broken by a dropout.
 void ServerStreamRow(const std::string& figure, const std::vector<StreamRun>& runs) {
-    std::vector<double> errors, againstLog;
-    int failed = 0, dropouts = 0;
+    int dropouts = 0;
     bool within = !runs.empty();
-    std::string worst, failure;
-    double worstError = -1;
     for (const StreamRun& run : runs) {
         dropouts += run.dropouts;
         within = within && run.stepsWithin;
-        if (!run.ok) {
-            ++failed;
-            failure = run.failure;
-            continue;
-        }
-        errors.push_back(run.check.worstErrorMs);
-        if (run.worstAgainstLogMs >= 0) {
-            againstLog.push_back(run.worstAgainstLogMs);
-        }
-        if (run.check.worstErrorMs > worstError) {
-            worstError = run.check.worstErrorMs;
-            worst = run.check.worstStep;
-        }
     }
-    std::string game = "largest error " + Show(SpreadOf(errors), "ms", 2) + "; " +
-                       std::to_string(dropouts) + " dropouts";
-    if (failed > 0) {
-        game += "; lost, merged or broken in " + std::to_string(failed) + " of " +
-                std::to_string(runs.size()) + " runs: " + failure;
-    }
-    if (!worst.empty()) {
-        game += "; worst: " + worst;
-    }
-    // Where a wait of the game's overslept on a busy machine, the step is off in the tone log
-    // too: this shows whether a miss is the speaker's.
-    game += "; against the tone log (whole ms) " + Show(SpreadOf(againstLog), "ms", 2);
+    const StreamRunsHeard heard = Heard(runs);
+    const std::string game = "largest error " + Show(SpreadOf(heard.errors), "ms", 2) + "; " +
+                             std::to_string(dropouts) + " dropouts" +
+                             HeardTail(heard, runs.size(), "lost, merged or broken");
     Row(figure, "—", game, "—", "every step within 1 ms + 0.3 %, none lost, merged or broken",
-        failed == 0 && dropouts == 0 && !errors.empty() && within);
+        heard.failed == 0 && dropouts == 0 && !heard.errors.empty() && within);
 }
 
 // The clicks of the game and the floor, run by run.
