@@ -66,7 +66,8 @@ test-asan: setup
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # The branches gcc adds for exceptions thrown through a call are no path of the game's; the
-# counters of an earlier run are removed first.
+# counters of an earlier run are removed first. gcovr looks for counters in the coverage build
+# only: from the top it would walk into the wine prefix, whose drive Z: is the whole system.
 coverage: setup
 	cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLEVORNE_COVERAGE=ON
 	cmake --build $(COVERAGE_BUILD) -j$(JOBS)
@@ -77,7 +78,8 @@ coverage: setup
 	gcovr --root . --object-directory $(COVERAGE_BUILD) -j$(JOBS) \
 		--filter 'bitmap/' --filter 'fonts/' --filter 'game/' --filter 'platform/' --filter 'tools/' \
 		--exclude-throw-branches --exclude-unreachable-branches \
-		--txt $(COVERAGE_BUILD)/coverage.txt --json-summary $(COVERAGE_BUILD)/coverage.json
+		--txt $(COVERAGE_BUILD)/coverage.txt --json-summary $(COVERAGE_BUILD)/coverage.json \
+		$(COVERAGE_BUILD)
 	./scripts/coverage-folders.py $(COVERAGE_BUILD)/coverage.json
 
 fuzz: setup
